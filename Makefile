@@ -1,0 +1,28 @@
+# Thin wrapper around CMake. `make` builds the optimised binary at build/vorin;
+# `make test` builds with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs
+# every unit and end-to-end test through CTest.
+JOBS ?= $(shell nproc)
+WERROR ?= $(if $(VORIN_WERROR),ON,OFF)
+
+.PHONY: all vorin test bench clean format
+
+all: vorin
+
+vorin:
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORIN_TESTS=OFF -DVORIN_WERROR=$(WERROR) >/dev/null
+	cmake --build build -j $(JOBS) --target vorin
+
+test:
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORIN_SANITIZE=ON -DVORIN_WERROR=$(WERROR) >/dev/null
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+bench: vorin
+	cmake --build build -j $(JOBS)
+	@if [ -x bench/run.sh ]; then bench/run.sh; fi
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build build-asan

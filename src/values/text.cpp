@@ -1,0 +1,36 @@
+// Allocation of reference-counted texts.
+#include "values/text.h"
+
+#include <new>
+
+namespace vorin::values {
+
+TextRep* TextRep::allocate(uint32_t length) {
+  void* mem = ::operator new(sizeof(TextRep) + length + 1);
+  TextRep* r = static_cast<TextRep*>(mem);
+  r->refs = 1;
+  r->length = length;
+  r->bytes()[length] = '\0';
+  return r;
+}
+
+TextRep* TextRep::make(std::string_view s) {
+  TextRep* r = allocate(static_cast<uint32_t>(s.size()));
+  if (!s.empty()) std::memcpy(r->bytes(), s.data(), s.size());
+  return r;
+}
+
+TextRep* TextRep::empty() {
+  // Static storage so that default-constructed texts never allocate.
+  alignas(TextRep) static unsigned char storage[sizeof(TextRep) + 1] = {};
+  static TextRep* rep = [] {
+    TextRep* r = reinterpret_cast<TextRep*>(storage);
+    r->refs = kStaticRefs;
+    r->length = 0;
+    r->bytes()[0] = '\0';
+    return r;
+  }();
+  return rep;
+}
+
+}  // namespace vorin::values

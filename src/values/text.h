@@ -1,0 +1,87 @@
+// Immutable, reference-counted byte strings: the texts that value cells, names and constants point at.
+// A copy is a count increment, never a byte copy. Texts never contain NUL and are NUL-terminated.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace vorin::values {
+
+struct TextRep {
+  uint32_t refs;  // kStaticRefs: lives for the whole run and is never freed
+  uint32_t length;
+  char* bytes() { return reinterpret_cast<char*>(this + 1); }
+  const char* bytes() const { return reinterpret_cast<const char*>(this + 1); }
+  std::string_view view() const { return {bytes(), length}; }
+
+  static constexpr uint32_t kStaticRefs = 0xFFFFFFFFu;
+  // A new rep with one reference, holding a copy of `s` (NUL bytes are the caller's concern).
+  static TextRep* make(std::string_view s);
+  // A rep of `length` uninitialised bytes (terminator written), one reference.
+  static TextRep* allocate(uint32_t length);
+  static TextRep* empty();  // the shared empty text (static)
+
+  void retain() {
+    if (refs != kStaticRefs) ++refs;
+  }
+  void release() {
+    if (refs != kStaticRefs && --refs == 0) ::operator delete(this);
+  }
+};
+
+// RAII handle around a TextRep.
+class Text {
+ public:
+  Text() : rep_(TextRep::empty()) {}
+  explicit Text(std::string_view s) : rep_(TextRep::make(s)) {}
+  // Adopts a rep that already carries one reference for this handle.
+  static Text adopt(TextRep* rep) {
+    Text t(nullptr);
+    t.rep_ = rep;
+    return t;
+  }
+  // A text that is never freed (names, constants, initial values of built-in variables).
+  static Text permanent(std::string_view s) {
+    TextRep* r = TextRep::make(s);
+    r->refs = TextRep::kStaticRefs;
+    return adopt(r);
+  }
+  Text(const Text& o) : rep_(o.rep_) { rep_->retain(); }
+  Text(Text&& o) noexcept : rep_(o.rep_) { o.rep_ = TextRep::empty(); }
+  Text& operator=(const Text& o) {
+    o.rep_->retain();
+    rep_->release();
+    rep_ = o.rep_;
+    return *this;
+  }
+  Text& operator=(Text&& o) noexcept {
+    if (this != &o) {
+      rep_->release();
+      rep_ = o.rep_;
+      o.rep_ = TextRep::empty();
+    }
+    return *this;
+  }
+  ~Text() { rep_->release(); }
+
+  std::string_view view() const { return rep_->view(); }
+  const char* c_str() const { return rep_->bytes(); }
+  uint32_t size() const { return rep_->length; }
+  bool empty() const { return rep_->length == 0; }
+  TextRep* rep() const { return rep_; }
+  // Gives up the handle's reference to the caller.
+  TextRep* release() {
+    TextRep* r = rep_;
+    rep_ = TextRep::empty();
+    return r;
+  }
+  bool operator==(const Text& o) const { return rep_ == o.rep_ || view() == o.view(); }
+  bool operator==(std::string_view s) const { return view() == s; }
+
+ private:
+  explicit Text(std::nullptr_t) : rep_(nullptr) {}
+  TextRep* rep_;
+};
+
+}  // namespace vorin::values
