@@ -1,0 +1,95 @@
+// Token codes. The numbers are the language's own: they name operators, compound assignments and
+// the record-level requests (next 72, exit 73, endfile 86, cycle 87) throughout the system.
+#pragma once
+
+#include <cstdint>
+
+namespace vorin::frontend {
+
+enum class Code : uint8_t {
+  HeaderEnd = 1,
+  LineMarker = 2,
+  String = 3,       // "..."
+  Field = 4,        // $
+  MatchedText = 5,  // $$
+  Regex = 6,        // /.../
+  Char = 7,         // 'c'
+  Integer = 8,
+  Float = 9,
+  Global = 10,       // global or built-in variable
+  Local = 11,        // local variable, parameter, vargc, vargv
+  BuiltinFunc = 13,  // built-in function name
+  Function = 14,     // `function` (rule level)
+  UserCall = 15,     // a global name turned into a call of a user function
+  Semicolon = 17,
+  Colon = 18,
+  End = 19,  // end of text / end of a compiled unit
+  LBrace = 20,
+  RBrace = 21,
+  LParen = 22,
+  RParen = 23,
+  LBracket = 24,
+  RBracket = 25,
+  Comma = 26,
+  Assign = 27,
+  CompoundAssign = 28,  // followed by the operator's code
+  Mul = 30,
+  Div = 31,
+  Mod = 33,
+  Plus = 34,
+  Minus = 35,
+  ShiftLeft = 36,
+  ShiftRight = 37,
+  Less = 38,
+  LessEqual = 39,
+  Greater = 40,
+  GreaterEqual = 41,
+  Equal = 42,
+  NotEqual = 43,
+  Complement = 44,  // ~
+  BitAnd = 45,
+  BitXor = 46,  // @
+  BitOr = 47,
+  Not = 49,
+  And = 50,
+  Or = 51,
+  Match = 52,    // ~~
+  NoMatch = 53,  // !~
+  Increment = 54,
+  Decrement = 55,
+  Question = 56,
+  Power = 57,
+  Concat = 58,  // byte 0xEF
+  If = 59,
+  Else = 60,
+  Do = 61,
+  DoWhile = 62,  // `while` after the body of `do`
+  For = 63,
+  While = 65,
+  Break = 66,
+  In = 67,
+  Continue = 68,
+  Begin = 69,
+  NoMatchRule = 70,  // NOMATCH
+  EndRule = 71,      // END
+  Next = 72,
+  Exit = 73,
+  Initial = 74,  // INITIAL, INITIALIZE
+  Return = 75,
+  LocalDecl = 76,  // local
+  Ellipsis = 77,   // ...
+  Final = 78,      // FINAL, FINALIZE
+  ChunkLink = 79,
+  Delete = 80,
+  DeleteA = 81,
+  Switch = 82,
+  Case = 83,
+  Default = 84,
+  Group = 85,
+  EndFile = 86,
+  Cycle = 87,
+};
+
+constexpr int CodeNumber(Code c) { return static_cast<int>(c); }
+
+}  // namespace vorin::frontend

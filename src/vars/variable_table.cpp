@@ -1,0 +1,131 @@
+// The variable table and the built-in variables' initial values.
+#include "vars/variable_table.h"
+
+namespace vorin::vars {
+
+namespace {
+
+constexpr std::string_view kBuiltinNames[kBuiltinCount] = {
+    "FALSE", "FILENAME", "FNR", "FS", "LONGEST_EXP", "NF", "NR", "OFMT", "OFS", "ORS",
+    "RETAIN_FS", "RS", "TRANS_FROM", "TRANS_TO", "TRUE", "DEGREES", "_arg_chk", "ARGC", "ARGI",
+    "ARGV", "TRACE", "NG", "CYCLE_COUNT", "MAX_CYCLE", "RLENGTH", "RSTART", "CLENGTH", "CSTART",
+    "MLENGTH", "MSTART"};
+
+void SetInitialValue(ValueCell& cell, int index) {
+  switch (index) {
+    case kFILENAME:
+    case kNG: break;  // None
+    case kFS: cell.setText(Text::permanent("[\\s\\t\\n]")); break;
+    case kOFMT: cell.setText(Text::permanent("%.6g")); break;
+    case kOFS: cell.setText(Text::permanent(" ")); break;
+    case kORS:
+    case kRS: cell.setText(Text::permanent("\n")); break;
+    case kTRANS_FROM: cell.setText(Text::permanent("ABCDEFGHIJKLMNOPQRSTUVWXYZ")); break;
+    case kTRANS_TO: cell.setText(Text::permanent("abcdefghijklmnopqrstuvwxyz")); break;
+    case kARGV: cell.setText(Text()); break;
+    case kLONGEST_EXP:
+    case kTRUE:
+    case kARGI:
+    case kCYCLE_COUNT: cell.setInt(1); break;
+    case kMAX_CYCLE: cell.setInt(100); break;
+    default: cell.setInt(0); break;
+  }
+}
+
+}  // namespace
+
+std::string_view BuiltinName(int index) { return kBuiltinNames[index]; }
+
+VariableTable::VariableTable(ErrorReporter& reporter) : reporter_(reporter) {
+  names_.reserve(kMaxVariables);
+  cells_.reserve(kMaxVariables);
+  for (int i = 0; i < kBuiltinCount; ++i) {
+    names_.push_back(Text::permanent(kBuiltinNames[i]));
+    auto cell = std::make_unique<ValueCell>();
+    cell->name = names_.back().rep();
+    cell->persistent = 1;
+    SetInitialValue(*cell, i);
+    cells_.push_back(std::move(cell));
+  }
+}
+
+int VariableTable::LookupGlobal(std::string_view name) {
+  for (int i = skipBuiltins ? kBuiltinCount : 0; i < count(); ++i) {
+    if (names_[i].view() == name) {
+      lastNameFound = names_[i].rep();
+      return i + 1;
+    }
+  }
+  return 0;
+}
+
+LookupResult VariableTable::LookupLocal(std::string_view name) {
+  for (int level = levelCount(); level >= 1; --level) {
+    const std::vector<Text>* list = levels_[level - 1].names;
+    if (!list) continue;
+    for (size_t i = 0; i < list->size(); ++i) {
+      if ((*list)[i].view() == name) {
+        lastNameFound = (*list)[i].rep();
+        return {static_cast<int>(i) + 1, level};
+      }
+    }
+  }
+  return {};
+}
+
+LookupResult VariableTable::LookupVariable(std::string_view name) {
+  lastNameFound = nullptr;
+  LookupResult local = LookupLocal(name);
+  if (local.index) return local;
+  return {LookupGlobal(name), 0};
+}
+
+int VariableTable::AddVariable(std::string_view name) {
+  if (count() >= kMaxVariables) {
+    reporter_.report("Exceeded Max. Limits On Number Of Variables.", 5);
+    return count();
+  }
+  names_.push_back(Text::permanent(name));
+  cells_.push_back(nullptr);
+  return count();
+}
+
+void VariableTable::RemoveVariable(int index) {
+  names_.erase(names_.begin() + index);
+  cells_.erase(cells_.begin() + index);
+}
+
+ValueCell& VariableTable::VariableCell(int index) {
+  std::unique_ptr<ValueCell>& slot = cells_[index];
+  if (!slot) {
+    slot = std::make_unique<ValueCell>();
+    slot->name = names_[index].rep();
+    slot->persistent = 1;
+  }
+  return *slot;
+}
+
+void VariableTable::pushLevel(const std::vector<Text>* names) {
+  Level level;
+  level.names = names;
+  level.cells.resize(names ? names->size() : 0);
+  levels_.push_back(std::move(level));
+}
+
+void VariableTable::popLevel() {
+  if (!levels_.empty()) levels_.pop_back();
+}
+
+ValueCell& VariableTable::LocalCell(int level, int index) {
+  Level& l = levels_[level - 1];
+  if (static_cast<size_t>(index) >= l.cells.size()) l.cells.resize(index + 1);
+  std::unique_ptr<ValueCell>& slot = l.cells[index];
+  if (!slot) {
+    slot = std::make_unique<ValueCell>();
+    if (l.names && static_cast<size_t>(index) < l.names->size()) slot->name = (*l.names)[index].rep();
+    slot->persistent = 1;
+  }
+  return *slot;
+}
+
+}  // namespace vorin::vars
