@@ -75,6 +75,9 @@ class Scanner {
   bool groupCollecting = false;  // a GROUP pattern's expression goes to groupText
   std::string groupText;
   bool doWhileFlag = false;  // `while` is DoWhile
+  // Second pass over a program that defines functions: a word equal to one of these names is
+  // returned as UserCall with `index` = its 0-based position. Null in the first pass.
+  const std::vector<values::Text>* knownFunctions = nullptr;
 
  private:
   ScannerContext ctx_;
