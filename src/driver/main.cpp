@@ -1,1 +1,4 @@
-int main() { return 0; }
+// vorin's entry point.
+#include "driver/run.h"
+
+int main(int argc, char** argv) { return vorin::driver::Run(argc, argv); }
