@@ -189,7 +189,9 @@ TEST_F(ConvertTest, MakeNumeric) {
     ValueCell c = Str(r.text);
     EXPECT_EQ(MakeNumeric(c, env), r.result);
     EXPECT_EQ(c.kind, r.kindAfter);
-    if (r.kindAfter != ValueKind::String) EXPECT_DOUBLE_EQ(CellToFloat(c, env), r.value);
+    if (r.kindAfter != ValueKind::String) {
+      EXPECT_DOUBLE_EQ(CellToFloat(c, env), r.value);
+    }
   }
   ValueCell none;
   EXPECT_EQ(MakeNumeric(none, env), ValueKind::Integer);
