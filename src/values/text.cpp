@@ -2,6 +2,7 @@
 #include "values/text.h"
 
 #include <new>
+#include <vector>
 
 namespace vorin::values {
 
@@ -31,6 +32,26 @@ TextRep* TextRep::empty() {
     return r;
   }();
   return rep;
+}
+
+namespace {
+
+// Owns the permanent texts so that they are released when the process ends.
+struct PermanentPool {
+  std::vector<TextRep*> reps;
+  ~PermanentPool() {
+    for (TextRep* r : reps) ::operator delete(r);
+  }
+};
+
+}  // namespace
+
+Text Text::permanent(std::string_view s) {
+  static PermanentPool pool;
+  TextRep* r = TextRep::make(s);
+  r->refs = TextRep::kStaticRefs;
+  pool.reps.push_back(r);
+  return adopt(r);
 }
 
 }  // namespace vorin::values

@@ -41,12 +41,8 @@ class Text {
     t.rep_ = rep;
     return t;
   }
-  // A text that is never freed (names, constants, initial values of built-in variables).
-  static Text permanent(std::string_view s) {
-    TextRep* r = TextRep::make(s);
-    r->refs = TextRep::kStaticRefs;
-    return adopt(r);
-  }
+  // A text that lives until the process ends, whoever lets go of it (released at exit).
+  static Text permanent(std::string_view s);
   Text(const Text& o) : rep_(o.rep_) { rep_->retain(); }
   Text(Text&& o) noexcept : rep_(o.rep_) { o.rep_ = TextRep::empty(); }
   Text& operator=(const Text& o) {

@@ -15,13 +15,13 @@ void SetInitialValue(ValueCell& cell, int index) {
   switch (index) {
     case kFILENAME:
     case kNG: break;  // None
-    case kFS: cell.setText(Text::permanent("[\\s\\t\\n]")); break;
-    case kOFMT: cell.setText(Text::permanent("%.6g")); break;
-    case kOFS: cell.setText(Text::permanent(" ")); break;
+    case kFS: cell.setText(Text("[\\s\\t\\n]")); break;
+    case kOFMT: cell.setText(Text("%.6g")); break;
+    case kOFS: cell.setText(Text(" ")); break;
     case kORS:
-    case kRS: cell.setText(Text::permanent("\n")); break;
-    case kTRANS_FROM: cell.setText(Text::permanent("ABCDEFGHIJKLMNOPQRSTUVWXYZ")); break;
-    case kTRANS_TO: cell.setText(Text::permanent("abcdefghijklmnopqrstuvwxyz")); break;
+    case kRS: cell.setText(Text("\n")); break;
+    case kTRANS_FROM: cell.setText(Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ")); break;
+    case kTRANS_TO: cell.setText(Text("abcdefghijklmnopqrstuvwxyz")); break;
     case kARGV: cell.setText(Text()); break;
     case kLONGEST_EXP:
     case kTRUE:
@@ -40,7 +40,7 @@ VariableTable::VariableTable(ErrorReporter& reporter) : reporter_(reporter) {
   names_.reserve(kMaxVariables);
   cells_.reserve(kMaxVariables);
   for (int i = 0; i < kBuiltinCount; ++i) {
-    names_.push_back(Text::permanent(kBuiltinNames[i]));
+    names_.push_back(Text(kBuiltinNames[i]));
     auto cell = std::make_unique<ValueCell>();
     cell->name = names_.back().rep();
     cell->persistent = 1;
@@ -85,7 +85,7 @@ int VariableTable::AddVariable(std::string_view name) {
     reporter_.report("Exceeded Max. Limits On Number Of Variables.", 5);
     return count();
   }
-  names_.push_back(Text::permanent(name));
+  names_.push_back(Text(name));
   cells_.push_back(nullptr);
   return count();
 }

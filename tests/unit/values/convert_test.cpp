@@ -259,7 +259,7 @@ TEST(CellTruth, EveryKind) {
 
 class StepTest : public ConvertTest {
  protected:
-  Text varName = Text::permanent("v");
+  Text varName = Text("v");
   ErrorReporter reporter;
   ValueCell var(ValueCell c) {
     c.name = varName.rep();

@@ -55,8 +55,8 @@ TEST(VariableTable, LocalsHideGlobalsInnermostFirst) {
   ErrorReporter r;
   VariableTable t(r);
   t.AddVariable("x");
-  std::vector<Text> params = {Text::permanent("x"), Text::permanent("y")};
-  std::vector<Text> inner = {Text::permanent("y")};
+  std::vector<Text> params = {Text("x"), Text("y")};
+  std::vector<Text> inner = {Text("y")};
   t.pushLevel(&params);
   t.pushLevel(&inner);
   LookupResult x = t.LookupVariable("x"), y = t.LookupVariable("y"), g = t.LookupVariable("FS");
