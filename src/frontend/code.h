@@ -90,6 +90,8 @@ enum class Code : uint8_t {
   Cycle = 87,
 };
 
-constexpr int CodeNumber(Code c) { return static_cast<int>(c); }
+constexpr int CodeNumber(Code c) {
+  return static_cast<int>(c);
+}
 
 }  // namespace vorin::frontend
