@@ -172,17 +172,21 @@ struct ArrayTable {
   array_detail::Level top;
   ValueCell* first = nullptr;  // the first element in key order
   size_t count = 0;            // elements
-  uint64_t erasures = 0;       // counts removals, so that walks know when to look their key up again
-  uint32_t pins = 0;           // walks holding this table; while pinned it is emptied, not freed
-  bool detached = false;       // freed by its cell while pinned
+  uint64_t erasures = 0;  // counts removals, so that walks know when to look their key up again
+  uint32_t pins = 0;      // walks holding this table; while pinned it is emptied, not freed
+  bool detached = false;  // freed by its cell while pinned
   const TextRep* name = nullptr;  // the name every element carries
 };
 
 // --- the cell as an array ---
 
 // A cell holds an array while it has a key table (elements never do).
-inline bool IsArray(const ValueCell& cell) { return cell.keys != nullptr; }
-inline size_t ElementCount(const ValueCell& root) { return root.keys ? root.keys->count : 0; }
+inline bool IsArray(const ValueCell& cell) {
+  return cell.keys != nullptr;
+}
+inline size_t ElementCount(const ValueCell& root) {
+  return root.keys ? root.keys->count : 0;
+}
 // What the bare array name reads: the first element in key order; null when there is none.
 inline ValueCell* FirstElement(const ValueCell& root) {
   return root.keys ? root.keys->first : nullptr;
