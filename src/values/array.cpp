@@ -199,6 +199,9 @@ ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReport
     reporter.report(kInternalError, 4);
     throw FatalError{4};  // not reached: the reporter does not return for severity 4
   }
+  // A subscript may be the variable's own scalar text (a[a]); it must outlive the scalar.
+  Text scalarText;
+  if (!root.keys && root.kind == ValueKind::String) scalarText = root.text();
   ArrayTable* t = ensureTable(root);
   Level* level = &t->top;
   bool onFirstPath = true;  // every key so far is the smallest of its level

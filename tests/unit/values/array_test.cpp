@@ -219,6 +219,10 @@ TEST_F(ArrayTest, ElementGivenToScalarDiscardsIt) {
   set({K(1)}, "x");
   EXPECT_EQ(a.kind, ValueKind::None);
   EXPECT_EQ(dump(a), "1=x");
+  // The scalar may itself be the subscript: a[a] keys by the old text.
+  b.setText(std::string("own text"));
+  at({KeyOf(b, env)}, &b).setInt(1);
+  EXPECT_EQ(dump(b), "'own text'=1");
 }
 
 // --- prefix references and extension ---
@@ -890,10 +894,10 @@ TEST_F(ArrayTest, RandomOperationsMatchTheModel) {
 // --- size ---
 
 TEST_F(ArrayTest, MillionTextKeys) {
-#ifdef NDEBUG
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
   constexpr int kCount = 1000000;
 #else
-  constexpr int kCount = 200000;  // the sanitizer build is many times slower
+  constexpr int kCount = 200000;  // debug and sanitizer builds are many times slower
 #endif
   auto keyText = [](int i, char* buf) {
     int n = std::snprintf(buf, 32, "key%07lld",
