@@ -1,0 +1,142 @@
+// The compiled automaton (RegexProgram) and the engine's main entry points: compiling one or
+// more expression texts, stepping, searching.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "regex/expand.h"
+
+namespace vorin::regex {
+
+// Label kinds of expression nodes and transitions, with their fixed codes.
+enum class LabelKind : uint16_t {
+  None = 0,
+  Literal = 76,
+  Class = 91,
+  NegClass = 37,
+  PairClass = 35,
+  AnyChar = 46,
+  StartAnchor = 94,
+  EndAnchor = 36,
+  FreeEdge = 511,
+};
+
+// The character fed to a step at the end of the subject (the position after the last character).
+inline constexpr int kEndOfSubject = 256;
+inline constexpr uint32_t kNoState = 0xFFFFFFFFu;
+inline constexpr uint16_t kNoTableState = 0xFFFF;
+// Larger automata do not compile (the state numbers are 16-bit).
+inline constexpr size_t kMaxStates = 65000;
+
+// A class member list in the order written (duplicates kept), with its set and, for paired
+// classes, the 1-based position of each character's first occurrence.
+struct MemberList {
+  std::string members;
+  uint64_t bits[4] = {0, 0, 0, 0};
+  uint8_t firstPosition[256] = {};
+
+  bool contains(unsigned c) const { return (bits[c >> 6] >> (c & 63)) & 1; }
+  void add(unsigned char c);
+};
+
+struct RegexTransition {
+  LabelKind kind;
+  uint8_t ch;        // Literal
+  uint16_t members;  // index into RegexProgram::memberLists, for the three class kinds
+  uint32_t target;   // state index
+};
+
+struct RegexState {
+  uint16_t accept = 0;   // number of the text accepted here, 0 when not accepting
+  bool endMark = false;  // the state holds the point just after a match-end marker '@'
+  bool hasStartAnchor = false;
+  bool hasPairClass = false;
+  uint32_t firstTransition = 0;  // into RegexProgram::transitions, in priority order
+  uint32_t transitionCount = 0;
+  // Offset of the state's next-state table in RegexProgram::tables, or -1 when the state has
+  // paired-class transitions (its steps depend on the pair memory and take the ordered walk).
+  // A state with start-anchor transitions has a table too: it holds the steps with start anchors
+  // off, which is every step but the very first of a search.
+  int64_t table = -1;
+};
+
+// A deterministic automaton whose transitions carry the expression's own labels and are tried
+// in order. State 0 is the start state. Immutable once built.
+class RegexProgram {
+ public:
+  std::vector<RegexState> states;
+  std::vector<RegexTransition> transitions;
+  std::vector<MemberList> memberLists;
+  // kTableSize entries per tabled state: next state for each character and for the end.
+  std::vector<uint16_t> tables;
+  static constexpr size_t kTableSize = 257;
+  // Characters (and kEndOfSubject) on which the start state has a transition when start anchors
+  // are off: an attempt from any other origin fails at once.
+  bool startSet[kTableSize] = {};
+  int startSetCount = 0;     // characters 0..255 in startSet
+  int singleStartChar = -1;  // the only character in startSet (0..255), else -1
+  bool anchored = false;     // IsAnchored, computed once
+  int textCount = 0;         // number of texts compiled together
+
+  std::span<const RegexTransition> transitionsOf(uint32_t state) const {
+    const RegexState& s = states[state];
+    return {transitions.data() + s.firstTransition, s.transitionCount};
+  }
+};
+
+using ProgramPtr = std::unique_ptr<RegexProgram>;
+using ProgramHandle = std::shared_ptr<const RegexProgram>;
+
+// Compiles the texts into one automaton; text k (from 1) is accept number k. Each text is
+// expanded (with `source` for named references; null: only predefined names resolve) and parsed
+// by itself. Returns null when a text fails to compile.
+ProgramPtr CompileExpressions(std::span<const std::string_view> texts, ExpansionSource* source);
+ProgramPtr CompileExpression(std::string_view text, ExpansionSource* source);
+// The same for texts that are already expanded (the dynamic-text cache compiles from these).
+ProgramPtr CompileExpandedTexts(std::span<const std::string_view> texts);
+// Frees an automaton; a ProgramPtr does it by itself, this is for symmetry with the callers that
+// hold raw pointers.
+inline void ReleaseProgram(ProgramPtr& program) {
+  program.reset();
+}
+
+// True when every transition of the start state is a start anchor (or it has none): only a match
+// at the first position can succeed.
+inline bool IsAnchored(const RegexProgram& program) {
+  return program.anchored;
+}
+
+// What one search attempt remembers between steps.
+struct StepMemory {
+  int pair = 0;             // 1-based position matched by the first paired class, 0 = none yet
+  bool anchorUsed = false;  // a start-anchor transition was taken
+};
+
+// The state reached from `state` on ch (0..255, or kEndOfSubject), or kNoState. Start anchors
+// match only when atStart is set.
+uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool atStart,
+                     StepMemory& memory);
+
+struct SearchResult {
+  long start = -1;    // offset of the match in the subject, -1 when there is none
+  size_t length = 0;  // characters matched
+  int accept = 0;     // number of the text that matched, 0 when none
+  bool found() const { return start >= 0; }
+};
+
+// The leftmost match in subject, the longest from there when `longest`, else the first.
+// anchored: only a match at the first position can succeed (pass IsAnchored(program)).
+// atStart: subject[0] is the start of the text, so start anchors may match there.
+SearchResult SearchProgram(const RegexProgram& program, std::string_view subject, bool longest,
+                           bool anchored, bool atStart);
+
+// A readable listing of the states and their ordered transitions (tests and developer tools).
+std::string DescribeProgram(const RegexProgram& program);
+
+}  // namespace vorin::regex
