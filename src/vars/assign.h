@@ -1,0 +1,125 @@
+// Assignment and the language's arithmetic: `=`, every compound assignment, and every two-operand
+// arithmetic, bitwise, shift, power and concatenation operator, on single values and whole arrays.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "values/convert.h"
+#include "values/diagnostics.h"
+#include "values/value_cell.h"
+#include "vars/eval_stack.h"
+
+namespace vorin::vars {
+
+class VariableTable;
+
+using values::ValueKind;
+
+// The operator of an assignment. The numbers are the token codes of the operators (compiled code
+// names a compound assignment by its operator's code); 0 is plain `=`.
+enum class AssignOp : uint8_t {
+  Assign = 0,
+  Mul = 30,
+  Div = 31,
+  Mod = 33,
+  Plus = 34,
+  Minus = 35,
+  ShiftLeft = 36,
+  ShiftRight = 37,
+  BitAnd = 45,
+  BitXor = 46,  // @
+  BitOr = 47,
+  Power = 57,
+  Concat = 58,
+};
+
+// Whether `code` is one of the operator codes above.
+bool IsAssignOp(int code);
+
+// The messages of assignment and arithmetic (severity 4 each).
+inline constexpr std::string_view kNeedsVariable = "Assignment Operator needs a Variable on left.";
+inline constexpr std::string_view kArrayToElement = "Cannot Assign Array To Array Element.";
+inline constexpr std::string_view kArrayOnScalar = "Array Cannot Operate on Scalar.";
+inline constexpr std::string_view kDivisionByZero = "Division By Zero.";
+inline constexpr std::string_view kFloatOverflow = "Floating Point Overflow.";
+inline constexpr std::string_view kFloatDomain = "Floating Point Domain Error.";
+
+// The side effects of assigning to the record, a field, the matched text `$$0`, FS, RS, FILENAME
+// and NF belong to input; input implements this and decides by the target's name and identity.
+class AssignHooks {
+ public:
+  virtual void afterAssign(values::ValueCell& target) = 0;
+
+ protected:
+  ~AssignHooks() = default;
+};
+
+// Home cells whose assignment has side effects carry this bit in `persistent` (beside the home
+// bit 1), so that an ordinary variable pays one flag test and no name comparison. The field cells
+// are recognised by `isField` and need not be marked (the `$$0` cell must be, unless it is a field
+// cell).
+inline constexpr uint8_t kAssignHookBit = 0x80;
+inline void MarkAssignHook(values::ValueCell& cell) {
+  cell.persistent |= kAssignHookBit;
+}
+inline bool HasAssignHook(const values::ValueCell& cell) {
+  return ((cell.persistent & kAssignHookBit) | cell.isField) != 0;
+}
+// Marks the home cells of FS, RS, FILENAME and NF.
+void MarkAssignHooks(VariableTable& table);
+
+// What assignment reads (OFMT and the regular-expression sources for conversions), where it
+// reports, and who carries out the side effects (none: no side effects, as in unit tests).
+struct AssignContext {
+  values::ConvertEnv env;
+  values::ErrorReporter& reporter;
+  AssignHooks* hooks = nullptr;
+};
+
+// The single-value rules. Plain `=` shares R's value (texts by count). Concatenation makes L the
+// text of L followed by the text of R. Any other operator computes in the working kind: the larger
+// kind code of the two, after making both numeric when neither is Char, Integer or Float, and
+// always Float for `^`. Both operands are converted in place to that kind, R included: a variable
+// given as R keeps its new kind, so R must never be a constant's shared cell.
+// L and R may be the same cell.
+void AssignScalar(AssignOp op, values::ValueCell& L, values::ValueCell& R,
+                  const AssignContext& ctx);
+
+// Assignment of cell R to cell L with everything but the stack: the target check (unless
+// allowUnnamed), whole-array copy, move and element-by-element operation, the scalar rules, the
+// release of an unnamed R, and the side effects of a named L. `leftLevel` and `rightLevel` are
+// the subscript counts of the two operands (non-zero for an array element).
+void AssignCells(const AssignContext& ctx, AssignOp op, values::ValueCell& L, int leftLevel,
+                 values::ValueCell& R, int rightLevel, bool allowUnnamed);
+
+// `Assign`: pops the value R and the target L, assigns, and pushes L (the value of an assignment
+// is its target). Returns L.
+values::ValueCell& Assign(const AssignContext& ctx, EvalStack& stack, AssignOp op, int leftLevel,
+                          int rightLevel, bool allowUnnamed);
+
+// A two-operand operator `left op right` (also how the VM evaluates `a + b`): a home-cell left
+// operand is first copied into `scratch` (a temporary, so the variable keeps its value); a
+// temporary left operand is worked on itself. Returns the cell that holds the result. An unnamed
+// `right` is released afterwards; a named one may have been converted in place.
+values::ValueCell& BinaryOperatorStep(const AssignContext& ctx, AssignOp op,
+                                      values::ValueCell& left, int leftLevel,
+                                      values::ValueCell& right, int rightLevel,
+                                      values::ValueCell& scratch);
+
+// The side effects of a named target: the hook for the marked cells and the fields.
+inline void AfterAssign(values::ValueCell& L, const AssignContext& ctx) {
+  if (HasAssignHook(L) && ctx.hooks) ctx.hooks->afterAssign(L);
+}
+
+// --- the operations of one kind, for callers that already know both operands' kind ---
+// Char: 8-bit unsigned, results wrap at 8 bits. `/` and `%` by zero report "Division By Zero.".
+unsigned char CharOperation(AssignOp op, unsigned char a, unsigned char b,
+                            const AssignContext& ctx);
+// Integer: 32-bit signed with wrap-around.
+int32_t IntegerOperation(AssignOp op, int32_t a, int32_t b, const AssignContext& ctx);
+// Float: doubles; bitwise operators and shifts on the operands truncated to 32-bit integers.
+// Division by zero, overflow and domain errors stop the run.
+double FloatOperation(AssignOp op, double a, double b, const AssignContext& ctx);
+
+}  // namespace vorin::vars
