@@ -1,0 +1,302 @@
+// The printf-family formatting engine: specification scanner, argument conversion and the
+// bounded assembly of the result.
+#include "builtins/format.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace vorin::builtins {
+
+using values::ValueCell;
+using values::ValueKind;
+
+namespace {
+
+// Widths and precisions are capped so that no format can make the C library do unbounded work.
+// The caps lie far enough beyond the 4096-character result that the first 4096 characters are
+// the same as without them: a capped width still pads by more than 4096, and no double has more
+// significant digits than the capped precision shows.
+constexpr int kWidthCap = 9000;
+constexpr int kPrecisionCap = 4200;
+
+constexpr const char kMessageTooFew[] = "Format Specifications Exceed Arguments To Print.";
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsConversionLetter(char c) {
+  switch (c) {
+    case 'i':
+    case 'd':
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'g':
+    case 'G':
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'X':
+    case 'c':
+    case 's':
+    case 'n':
+    case 'p':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Decimal digits from `i`, saturating at the width cap.
+int ReadNumber(std::string_view f, size_t& i, int cap) {
+  long v = 0;
+  while (i < f.size() && IsDigit(f[i])) {
+    if (v <= cap) v = v * 10 + (f[i] - '0');
+    ++i;
+  }
+  return static_cast<int>(v > cap ? cap : v);
+}
+
+// Parses the specification whose '%' is at `p`; false when the text there is not one.
+bool ParseAt(std::string_view f, size_t p, FormatSpec& s) {
+  s = FormatSpec{};
+  s.start = p;
+  size_t i = p + 1;
+  const size_t n = f.size();
+  for (; i < n; ++i) {
+    char c = f[i];
+    if (c == '-')
+      s.minus = true;
+    else if (c == '+')
+      s.plus = true;
+    else if (c == ' ')
+      s.blank = true;
+    else if (c == '#')
+      s.alternate = true;
+    else
+      break;
+  }
+  if (i < n && f[i] == '*') {
+    s.widthStar = true;
+    ++i;
+  } else if (i < n && IsDigit(f[i])) {
+    s.zero = f[i] == '0';
+    s.width = ReadNumber(f, i, kWidthCap);
+  }
+  if (i + 1 < n && f[i] == '.' && (IsDigit(f[i + 1]) || f[i + 1] == '*')) {
+    ++i;
+    if (f[i] == '*') {
+      s.precisionStar = true;
+      ++i;
+    } else {
+      s.precision = ReadNumber(f, i, kPrecisionCap);
+    }
+  }
+  if (i < n && (f[i] == 'h' || f[i] == 'l' || f[i] == 'L')) s.size = f[i++];
+  if (i < n && IsConversionLetter(f[i])) {
+    s.letter = f[i];
+    s.end = i + 1;
+    return true;
+  }
+  return false;
+}
+
+// A clean C format for one conversion: "%" flags width .precision, then `tail`.
+void BuildCFormat(char* out, const FormatSpec& s, int width, int precision, bool minus,
+                  const char* tail) {
+  char* o = out;
+  *o++ = '%';
+  if (minus) *o++ = '-';
+  if (s.plus) *o++ = '+';
+  if (s.blank) *o++ = ' ';
+  if (s.alternate) *o++ = '#';
+  if (s.zero) *o++ = '0';
+  if (width > 0) o += std::snprintf(o, 8, "%d", width);
+  if (precision >= 0) {
+    *o++ = '.';
+    o += std::snprintf(o, 8, "%d", precision);
+  }
+  while (*tail) *o++ = *tail++;
+  *o = '\0';
+}
+
+bool IsPlain(const FormatSpec& s, int width, int precision, bool minus) {
+  return width < 0 && precision < 0 && !minus && !s.plus && !s.blank && !s.alternate && !s.zero;
+}
+
+}  // namespace
+
+bool FindConversion(std::string_view fmt, size_t from, FormatSpec& spec) {
+  const size_t n = fmt.size();
+  size_t p = from;
+  while (p < n) {
+    const void* hit = std::memchr(fmt.data() + p, '%', n - p);
+    if (!hit) return false;
+    p = static_cast<size_t>(static_cast<const char*>(hit) - fmt.data());
+    size_t q = p;
+    while (q < n && fmt[q] == '%') ++q;
+    // Only the last '%' of a run can be followed by something other than '%', so it is the
+    // only one that may start a specification: it does when the run is that '%' alone, or when
+    // the run before it has even length and does not begin the scanned text.
+    size_t before = q - 1 - p;
+    bool mayStart = before == 0 || (p > from && before % 2 == 0);
+    if (mayStart && ParseAt(fmt, q - 1, spec)) return true;
+    p = q;
+  }
+  return false;
+}
+
+void Formatter::append(std::string_view s) {
+  size_t room = kWorkBufferSize - length_;
+  size_t k = s.size() < room ? s.size() : room;
+  if (k) std::memcpy(work_ + length_, s.data(), k);
+  length_ += k;
+}
+
+void Formatter::fill(char c, size_t n) {
+  size_t room = kWorkBufferSize - length_;
+  size_t k = n < room ? n : room;
+  std::memset(work_ + length_, c, k);
+  length_ += k;
+}
+
+void Formatter::appendPadded(std::string_view body, int width, bool minus) {
+  size_t pad = width > 0 && static_cast<size_t>(width) > body.size()
+                   ? static_cast<size_t>(width) - body.size()
+                   : 0;
+  if (!minus) fill(' ', pad);
+  append(body);
+  if (minus) fill(' ', pad);
+}
+
+void Formatter::appendInteger(const FormatSpec& s, int width, int precision, bool minus,
+                              const ValueCell& arg, const values::ConvertEnv& env) {
+  int32_t whole = values::CellToInteger(arg, env);
+  bool isSigned = s.letter == 'd' || s.letter == 'i';
+  bool full = s.size == 'l' || s.size == 'L';
+  // Without a long size letter only the low 16 bits are shown: d and i as a signed number,
+  // o u x X as an unsigned one.
+  long long signedValue = full ? whole : static_cast<int16_t>(whole);
+  unsigned long long unsignedValue =
+      full ? static_cast<uint32_t>(whole) : static_cast<uint16_t>(static_cast<uint32_t>(whole));
+  if (isSigned && IsPlain(s, width, precision, minus)) {
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* o = end;
+    unsigned long long u = signedValue < 0 ? 0ULL - static_cast<unsigned long long>(signedValue)
+                                           : static_cast<unsigned long long>(signedValue);
+    do {
+      *--o = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u);
+    if (signedValue < 0) *--o = '-';
+    append({o, static_cast<size_t>(end - o)});
+    return;
+  }
+  char tail[4] = {'l', 'l', s.letter, '\0'};
+  char cfmt[40];
+  BuildCFormat(cfmt, s, width, precision, minus, tail);
+  size_t room = kWorkBufferSize - length_;
+  int n = isSigned ? std::snprintf(work_ + length_, room + 1, cfmt, signedValue)
+                   : std::snprintf(work_ + length_, room + 1, cfmt, unsignedValue);
+  if (n > 0) length_ += static_cast<size_t>(n) < room ? static_cast<size_t>(n) : room;
+}
+
+void Formatter::appendFloat(const FormatSpec& s, int width, int precision, bool minus,
+                            const ValueCell& arg, const values::ConvertEnv& env) {
+  double v = values::CellToFloat(arg, env);
+  // A long size letter would ask for a long double; the value is a double, so it is dropped.
+  char tail[2] = {s.letter, '\0'};
+  char cfmt[40];
+  BuildCFormat(cfmt, s, width, precision, minus, tail);
+  size_t room = kWorkBufferSize - length_;
+  int n = std::snprintf(work_ + length_, room + 1, cfmt, v);
+  if (n > 0) length_ += static_cast<size_t>(n) < room ? static_cast<size_t>(n) : room;
+}
+
+std::string_view Formatter::format(ArgList args, const values::ConvertEnv& env,
+                                   values::ErrorReporter& reporter) {
+  if (args.empty()) reporter.fatal("printf functions take a minimum of 1 argument.", 4);
+  const ValueCell& formatCell = *args[0];
+  if (args.size() == 1) return values::CellText(formatCell, env, text_);
+  if (formatCell.kind != ValueKind::String) {
+    reporter.fatal("printf needs format string as first argument", 4);
+  }
+  const std::string_view fmt = formatCell.textView();
+  length_ = 0;
+  size_t next = 1;
+  auto take = [&]() -> const ValueCell& {
+    if (next >= args.size()) reporter.fatal(kMessageTooFew, 4);
+    return *args[next++];
+  };
+  size_t pos = 0;
+  FormatSpec s;
+  while (FindConversion(fmt, pos, s)) {
+    const ValueCell* arg = &take();
+    // Literal text is copied as it stands: a doubled '%' stays two characters.
+    append(fmt.substr(pos, s.start - pos));
+    int width = s.width;
+    int precision = s.precision;
+    bool minus = s.minus;
+    if (s.widthStar) {
+      int w = static_cast<int16_t>(values::CellToInteger(*arg, env));
+      arg = &take();
+      // A negative width from an argument means left adjustment, as it does in C.
+      if (w < 0) {
+        minus = true;
+        w = -w;
+      }
+      width = w > kWidthCap ? kWidthCap : w;
+    }
+    if (s.precisionStar) {
+      int p = static_cast<int16_t>(values::CellToInteger(*arg, env));
+      arg = &take();
+      // A negative precision from an argument counts as none.
+      precision = p < 0 ? -1 : (p > kPrecisionCap ? kPrecisionCap : p);
+    }
+    switch (s.letter) {
+      case 'd':
+      case 'i':
+      case 'o':
+      case 'u':
+      case 'x':
+      case 'X':
+        appendInteger(s, width, precision, minus, *arg, env);
+        break;
+      case 'e':
+      case 'E':
+      case 'f':
+      case 'g':
+      case 'G':
+        appendFloat(s, width, precision, minus, *arg, env);
+        break;
+      case 'c': {
+        // A text cannot hold NUL: the character 0 is left out, its padding is not.
+        char c = static_cast<char>(values::CellToChar(*arg, env));
+        if (c) {
+          appendPadded({&c, 1}, width, minus);
+        } else {
+          appendPadded({}, width > 0 ? width - 1 : 0, minus);
+        }
+        break;
+      }
+      case 's': {
+        std::string_view t = values::CellText(*arg, env, text_);
+        if (precision >= 0 && static_cast<size_t>(precision) < t.size()) {
+          t = t.substr(0, static_cast<size_t>(precision));
+        }
+        appendPadded(t, width, minus);
+        break;
+      }
+      default:  // n and p write nothing; their argument is used up all the same
+        break;
+    }
+    pos = s.end;
+  }
+  append(fmt.substr(pos));
+  work_[length_] = '\0';
+  return {work_, length_};
+}
+
+}  // namespace vorin::builtins

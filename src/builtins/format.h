@@ -1,0 +1,68 @@
+// The printf/fprintf/sprintf formatting engine: finds the conversion specifications of a format,
+// takes their values (and `*` widths and precisions) from the arguments and assembles the result
+// in a 4096-character work buffer. User formats never reach the C library as written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "values/convert.h"
+#include "values/diagnostics.h"
+#include "values/value_cell.h"
+
+namespace vorin::builtins {
+
+// A built-in's arguments, first to last, as the evaluation stack refers to them.
+using ArgList = std::span<const values::ValueCell* const>;
+
+// The most characters a formatted result holds; longer output is cut there.
+constexpr size_t kWorkBufferSize = 4096;
+
+// One conversion specification: % [-+ #]* [width|*] [.precision|.*] [h|l|L] letter.
+struct FormatSpec {
+  size_t start = 0;  // the '%'
+  size_t end = 0;    // just after the conversion letter
+  bool minus = false, plus = false, blank = false, alternate = false;
+  bool zero = false;  // the width was written with a leading 0
+  bool widthStar = false, precisionStar = false;
+  int width = -1;      // -1: none (or taken from an argument)
+  int precision = -1;  // -1: none
+  char size = 0;       // 'h', 'l', 'L' or 0
+  char letter = 0;     // one of "ideEfgGouxXcsnp"
+};
+
+// The next specification of `fmt` at or after `from`, which is the start of the text still to be
+// scanned. A '%' starts one only at `from` itself or after an even run of '%' that begins after
+// another character, so "%%" never does. False when there is none.
+bool FindConversion(std::string_view fmt, size_t from, FormatSpec& spec);
+
+class Formatter {
+ public:
+  Formatter() = default;
+  Formatter(const Formatter&) = delete;
+  Formatter& operator=(const Formatter&) = delete;
+
+  // The output of printf, fprintf (without its file argument) and sprintf: `args` holds the
+  // format first. With the format alone the result is its text unchanged. The view stays valid
+  // until the next call (and, for a lone format, while its cell lives). Reports the format
+  // errors with severity 4.
+  std::string_view format(ArgList args, const values::ConvertEnv& env,
+                          values::ErrorReporter& reporter);
+
+ private:
+  void append(std::string_view s);
+  void fill(char c, size_t n);
+  void appendInteger(const FormatSpec& s, int width, int precision, bool minus,
+                     const values::ValueCell& arg, const values::ConvertEnv& env);
+  void appendFloat(const FormatSpec& s, int width, int precision, bool minus,
+                   const values::ValueCell& arg, const values::ConvertEnv& env);
+  void appendPadded(std::string_view body, int width, bool minus);
+
+  char work_[kWorkBufferSize + 1];
+  size_t length_ = 0;
+  values::NumberText text_;
+};
+
+}  // namespace vorin::builtins

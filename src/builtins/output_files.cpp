@@ -1,0 +1,158 @@
+// Buffered output streams and the output file list.
+#include "builtins/output_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace vorin::builtins {
+
+void OutputStream::writeSlow(std::string_view s) {
+  if (fd_ < 0) return;
+  if (!buffer_) {
+    buffer_ = std::make_unique<char[]>(kBufferSize);
+    capacity_ = kBufferSize;
+  }
+  if (s.size() > capacity_ - used_) flush();
+  if (s.size() >= capacity_) {
+    // Larger than the whole buffer: straight to the descriptor.
+    if (!values::WriteAll(fd_, s)) failed_ = true;
+    return;
+  }
+  std::memcpy(buffer_.get() + used_, s.data(), s.size());
+  used_ += s.size();
+}
+
+bool OutputStream::flush() {
+  if (used_ == 0) return !failed_;
+  bool ok = fd_ >= 0 && values::WriteAll(fd_, {buffer_.get(), used_});
+  used_ = 0;
+  if (!ok) failed_ = true;
+  return !failed_;
+}
+
+bool OutputStream::close() {
+  bool ok = flush();
+  if (owns_) {
+    // On Linux the descriptor is gone even when close is interrupted.
+    if (::close(fd_) != 0 && errno != EINTR) ok = false;
+    fd_ = -1;  // a closed stream drops whatever is still written to it
+    owns_ = false;
+  }
+  return ok;
+}
+
+namespace {
+
+OutputStream::Flushing FlushingFor(int fd) {
+  return ::isatty(fd) ? OutputStream::Flushing::EachCall : OutputStream::Flushing::Buffered;
+}
+
+}  // namespace
+
+OutputFiles::OutputFiles(values::ErrorReporter& reporter, int stdoutFd, int stderrFd)
+    : reporter_(reporter) {
+  entries_.reserve(8);
+  Entry out{values::Text::permanent("stdout"),
+            std::make_unique<OutputStream>(stdoutFd, false, FlushingFor(stdoutFd)), true};
+  Entry err{values::Text::permanent("stderr"),
+            std::make_unique<OutputStream>(stderrFd, false, OutputStream::Flushing::EachCall),
+            true};
+  entries_.push_back(std::move(out));
+  entries_.push_back(std::move(err));
+  reporter_.setFlushHook(&OutputFiles::flushHook, this);
+}
+
+OutputFiles::~OutputFiles() {
+  reporter_.setFlushHook(nullptr, nullptr);
+  closeAll();
+}
+
+void OutputFiles::flushHook(void* self) {
+  static_cast<OutputFiles*>(self)->flushAll();
+}
+
+OutputStream* OutputFiles::find(std::string_view name) {
+  for (Entry& e : entries_) {
+    if (e.name.view() == name) return e.stream.get();
+  }
+  return nullptr;
+}
+
+OutputStream& OutputFiles::append(values::Text name) {
+  std::string path(name.view());
+  int fd = values::openOrDie(reporter_, path, O_WRONLY | O_CREAT | O_TRUNC);
+  Entry e{std::move(name), std::make_unique<OutputStream>(fd, true, FlushingFor(fd)), false};
+  entries_.push_back(std::move(e));
+  return *entries_.back().stream;
+}
+
+OutputStream& OutputFiles::openNamed(const values::Text& name) {
+  if (lastStream_ && lastName_.rep() == name.rep()) return *lastStream_;
+  OutputStream* s = find(name.view());
+  if (!s) s = &append(name);
+  lastName_ = name;
+  lastStream_ = s;
+  return *s;
+}
+
+OutputStream& OutputFiles::openNamed(std::string_view name) {
+  if (OutputStream* s = find(name)) return *s;
+  return append(values::Text(name));
+}
+
+CloseOutcome OutputFiles::closeNamed(std::string_view name) {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (e.name.view() != name) continue;
+    if (e.standard) {
+      e.stream->flush();
+      return CloseOutcome::Standard;
+    }
+    if (lastStream_ == e.stream.get()) {
+      lastStream_ = nullptr;
+      lastName_ = values::Text();
+    }
+    bool ok = e.stream->close();
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+    return ok ? CloseOutcome::Closed : CloseOutcome::Failed;
+  }
+  return CloseOutcome::NotOpen;
+}
+
+void OutputFiles::flushAll() {
+  for (Entry& e : entries_) e.stream->flush();
+}
+
+void OutputFiles::closeAll() {
+  lastStream_ = nullptr;
+  lastName_ = values::Text();
+  for (Entry& e : entries_) {
+    if (e.standard) {
+      e.stream->flush();
+    } else {
+      e.stream->close();
+    }
+  }
+  while (entries_.size() > 2) entries_.pop_back();
+}
+
+int32_t CloseFile(std::string_view name, FileList* inputs, FileList& outputs,
+                  values::ErrorReporter& reporter) {
+  CloseOutcome r = inputs ? inputs->closeNamed(name) : CloseOutcome::NotOpen;
+  if (r == CloseOutcome::NotOpen) r = outputs.closeNamed(name);
+  switch (r) {
+    case CloseOutcome::NotOpen:
+      reporter.report("Warning, Attempt To Close File Not Open.", 0);
+      return 0;
+    case CloseOutcome::Failed:
+      reporter.report("Warning, Attempt To Close File Not Successful.", 4);
+      return 1;
+    default:
+      return 1;
+  }
+}
+
+}  // namespace vorin::builtins
