@@ -72,6 +72,25 @@ TEST(StringConstants, EqualTextsShareOneIndex) {
   EXPECT_EQ(table.text(1).view(), "");
 }
 
+TEST(StringConstants, IndicesAreSixteenBits) {
+  values::ErrorReporter reporter;
+  StringConstantTable table(reporter);
+  for (int i = 0; i < StringConstantTable::kMaxConstants; ++i) {
+    ASSERT_EQ(table.internString(std::to_string(i)), i);
+  }
+  EXPECT_EQ(table.internString("65535"), 65535);  // known texts are still found
+  testing::internal::CaptureStderr();
+  int severity = -1;
+  try {
+    table.internString("one more");
+  } catch (const values::FatalError& e) {
+    severity = e.severity;
+  }
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(severity, 6);
+  EXPECT_EQ(err.substr(0, err.find('\n')), "Error: Out of Memory");
+}
+
 TEST(BuiltinNames, TableOrderAndLookup) {
   EXPECT_EQ(BuiltinFunctionName(1), "print");
   EXPECT_EQ(BuiltinFunctionName(kfgetline), "fgetline");
