@@ -92,7 +92,9 @@ void MarkAssignHooks(VariableTable& table) {
   for (int index : {kFS, kRS, kFILENAME, kNF}) MarkAssignHook(table.VariableCell(index));
 }
 
-unsigned char CharOperation(AssignOp op, unsigned char a, unsigned char b,
+namespace {
+
+inline unsigned char CharOp(AssignOp op, unsigned char a, unsigned char b,
                             const AssignContext& ctx) {
   unsigned r = a;
   switch (op) {
@@ -134,7 +136,7 @@ unsigned char CharOperation(AssignOp op, unsigned char a, unsigned char b,
   return static_cast<unsigned char>(r & 0xFFu);
 }
 
-int32_t IntegerOperation(AssignOp op, int32_t a, int32_t b, const AssignContext& ctx) {
+inline int32_t IntegerOp(AssignOp op, int32_t a, int32_t b, const AssignContext& ctx) {
   const uint32_t ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
   switch (op) {
     case AssignOp::Mul:
@@ -166,7 +168,7 @@ int32_t IntegerOperation(AssignOp op, int32_t a, int32_t b, const AssignContext&
   }
 }
 
-double FloatOperation(AssignOp op, double a, double b, const AssignContext& ctx) {
+inline double FloatOp(AssignOp op, double a, double b, const AssignContext& ctx) {
   double r;
   switch (op) {
     case AssignOp::Mul:
@@ -196,12 +198,25 @@ double FloatOperation(AssignOp op, double a, double b, const AssignContext& ctx)
     case AssignOp::BitAnd:
     case AssignOp::BitXor:
     case AssignOp::BitOr:
-      return IntegerOperation(op, values::TruncateToInt32(a), values::TruncateToInt32(b), ctx);
+      return IntegerOp(op, values::TruncateToInt32(a), values::TruncateToInt32(b), ctx);
     default:
       return a;
   }
   CheckFloat(ctx, a, b, r);
   return r;
+}
+
+}  // namespace
+
+unsigned char CharOperation(AssignOp op, unsigned char a, unsigned char b,
+                            const AssignContext& ctx) {
+  return CharOp(op, a, b, ctx);
+}
+int32_t IntegerOperation(AssignOp op, int32_t a, int32_t b, const AssignContext& ctx) {
+  return IntegerOp(op, a, b, ctx);
+}
+double FloatOperation(AssignOp op, double a, double b, const AssignContext& ctx) {
+  return FloatOp(op, a, b, ctx);
 }
 
 void AssignScalar(AssignOp op, ValueCell& L, ValueCell& R, const AssignContext& ctx) {
@@ -237,22 +252,22 @@ void AssignScalar(AssignOp op, ValueCell& L, ValueCell& R, const AssignContext& 
   }
 }
 
-void AssignCells(const AssignContext& ctx, AssignOp op, ValueCell& L, int leftLevel, ValueCell& R,
-                 int rightLevel, bool allowUnnamed) {
-  if (!allowUnnamed && !L.name) ctx.reporter.fatal(kNeedsVariable, 4);
+namespace {
+
+// The value stored in L: the scalar rules, or whole arrays when either side holds one. Kept out
+// of line so that the path of ordinary arithmetic stays short.
+[[gnu::noinline]] void StoreWithArrays(const AssignContext& ctx, AssignOp op, ValueCell& L,
+                                       int leftLevel, ValueCell& R, int rightLevel) {
   const bool wholeRight = values::IsArray(R) && rightLevel == 0;
   if (op == AssignOp::Assign && leftLevel == 0 && values::IsArray(L) && &L != &R) {
     if (wholeRight) {
       values::FreeArray(L);
     } else {
       // R may be one of L's own elements (a = a[1]): keep its value across the release.
-      const bool temporary = !R.name;
       ValueCell held;
       held.copyScalarFrom(R);
       values::FreeArray(L);
       AssignScalar(op, L, held, ctx);
-      if (temporary) R.clearValue();
-      if (L.name) AfterAssign(L, ctx);
       return;
     }
   }
@@ -278,7 +293,21 @@ void AssignCells(const AssignContext& ctx, AssignOp op, ValueCell& L, int leftLe
   } else {
     AssignScalar(op, L, R, ctx);
   }
-  if (!R.name && &R != &L) R.clearValue();  // a variable survives; a temporary is used up
+}
+
+}  // namespace
+
+void AssignCells(const AssignContext& ctx, AssignOp op, ValueCell& L, int leftLevel, ValueCell& R,
+                 int rightLevel, bool allowUnnamed) {
+  if (!allowUnnamed && !L.name) ctx.reporter.fatal(kNeedsVariable, 4);
+  // Whether R is a temporary is read now: R may be an element of L that does not survive.
+  const bool temporary = !R.name && &R != &L;
+  if (!L.keys && !R.keys) {
+    AssignScalar(op, L, R, ctx);
+  } else {
+    StoreWithArrays(ctx, op, L, leftLevel, R, rightLevel);
+  }
+  if (temporary) R.clearValue();  // a variable survives; a temporary is used up
   if (L.name) AfterAssign(L, ctx);
 }
 

@@ -244,6 +244,7 @@ TEST_F(AssignTest, OperatorTablePerWorkingKind) {
       {Op::Plus, I(1), S("2.5"), "I:3"},
       {Op::Plus, S("2.5"), F(1), "F:3.5"},
       {Op::Minus, N(), F(0.5), "F:-0.5"},
+      {Op::Plus, S(".5"), F(1), "F:1.5"},  // text to number takes a leading point
       // Concatenation: texts of both, a String whatever the kinds.
       {Op::Concat, I(1), I(2), "S:12"},
       {Op::Concat, I(-3), F(0.5), "S:-30.5"},
