@@ -8,11 +8,8 @@
 
 #include "frontend/builtin_names.h"
 #include "frontend/constant_tables.h"
-#include "regex/escape.h"
-#if __has_include("regex/constant_table.h")
 #include "regex/constant_table.h"
-#define VORIN_HAVE_REGEX_TABLE 1
-#endif
+#include "regex/escape.h"
 #include "vars/variable_table.h"
 
 namespace vorin::frontend {
@@ -590,11 +587,9 @@ Code Scanner::scanRegex() {
   if (groupCollecting) {
     groupText.assign(text);
   } else {
-#ifdef VORIN_HAVE_REGEX_TABLE
-    token_.index = ctx_.regexes.internRegex(text);
-#else
-    token_.index = 0;  // the regular-expression constant table is not built yet
-#endif
+    int index = ctx_.regexes.add(text);
+    if (index < 0) ctx_.reporter.fatal("Out of Memory", 6);
+    token_.index = static_cast<uint16_t>(index);
   }
   return done(Code::Regex);
 }

@@ -9,11 +9,8 @@
 
 #include "frontend/constant_tables.h"
 #include "frontend/program_source.h"
-#include "vars/variable_table.h"
-#if __has_include("regex/constant_table.h")
 #include "regex/constant_table.h"
-#define HAVE_REGEX_TABLE 1
-#endif
+#include "vars/variable_table.h"
 
 namespace vorin::frontend {
 namespace {
@@ -21,30 +18,14 @@ namespace {
 using values::FatalError;
 using values::Text;
 
-#ifndef HAVE_REGEX_TABLE
-// Stand-in storage until the regular-expression table exists; the scanner does not touch it.
-alignas(16) unsigned char regexTableStorage[256];
-#endif
-
 struct Fixture {
   values::ErrorReporter reporter;
   vars::VariableTable variables{reporter};
   StringConstantTable strings{reporter};
-#ifdef HAVE_REGEX_TABLE
   regex::RegexConstantTable regexes;
-  regex::RegexConstantTable& regexTable() {
-    return regexes;
-  }
-#else
-  regex::RegexConstantTable& regexTable() {
-    return *reinterpret_cast<regex::RegexConstantTable*>(regexTableStorage);
-  }
-#endif
-  Scanner scanner{ScannerContext{reporter, variables, strings, regexTable()}};
+  Scanner scanner{ScannerContext{reporter, variables, strings, regexes}};
 
-  Fixture() {
-    variables.skipBuiltins = true;
-  }
+  Fixture() { variables.skipBuiltins = true; }
 
   // Makes `text` the program (as file lines) and loads its first line.
   void program(std::string_view text) {
@@ -477,7 +458,21 @@ TEST(ScannerConstants, CharacterConstants) {
   }
 }
 
-TEST(ScannerConstants, RegularExpressionsKeepTheirSourceText) {
+TEST(ScannerConstants, RegularExpressionsAreInternedAsSourceText) {
+  Fixture f;
+  f.program(R"(/a\.b/ /x/ /a\.b/ /\x78/)");
+  std::vector<Token> t = f.scanAll(true);
+  ASSERT_EQ(t.size(), 4u);
+  for (const Token& tok : t) EXPECT_EQ(tok.code, Code::Regex);
+  EXPECT_EQ(t[0].index, t[2].index);
+  EXPECT_NE(t[0].index, t[1].index);
+  EXPECT_NE(t[1].index, t[3].index);  // escapes are not decoded here
+  ASSERT_EQ(f.regexes.sources.size(), 3u);
+  EXPECT_EQ(f.regexes.sources[t[0].index].view(), R"(a\.b)");
+  EXPECT_EQ(f.regexes.sources[t[3].index].view(), R"(\x78)");
+}
+
+TEST(ScannerConstants, GroupPatternTextGoesToTheRuleCompiler) {
   Fixture f;
   f.scanner.groupCollecting = true;
   f.program(R"(/a\/b[\]]/ / x/)");
