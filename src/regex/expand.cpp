@@ -225,6 +225,25 @@ bool Resolve(RefKind kind, std::string_view name, ExpansionSource* source, std::
 
 }  // namespace
 
+FoundSpan FindRepetitionCount(std::string_view text, size_t from) {
+  for (size_t p = text.find('{', from); p != std::string_view::npos; p = text.find('{', p + 1)) {
+    size_t end, n, m;
+    if (IsUnescapedPosition(text, p) && ParseCount(text, p, end, n, m)) return {p, end - p, 1};
+  }
+  return {};
+}
+
+FoundSpan FindReference(std::string_view text, size_t from) {
+  for (size_t p = text.find('{', from); p != std::string_view::npos; p = text.find('{', p + 1)) {
+    size_t end;
+    std::string_view name;
+    if (!IsUnescapedPosition(text, p)) continue;
+    RefKind kind = ParseReference(text, p, end, name);
+    if (kind != RefKind::None) return {p, end - p, kind == RefKind::Name ? 1 : 2};
+  }
+  return {};
+}
+
 const char* PredefinedExpression(char letter) {
   for (const Predefined& p : kPredefined)
     if (p.letter == letter) return p.text;

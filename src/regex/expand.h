@@ -40,6 +40,19 @@ bool ExpandExpressionText(std::string_view text, ExpansionSource* source, std::s
 // Only the repetition step (used again after each reference is replaced). False on overflow.
 bool ExpandRepetitions(std::string& text);
 
+// The first repetition count "{digits,digits}" whose '{' is at or after `from` and unescaped;
+// its '{' position and length, or start npos. Counts that would be left unchanged are included.
+struct FoundSpan {
+  size_t start = std::string_view::npos;
+  size_t length = 0;
+  int kind = 0;  // FindReference: 1 for {name}, 2 for {$digits} and {$name}
+  bool found() const { return start != std::string_view::npos; }
+};
+FoundSpan FindRepetitionCount(std::string_view text, size_t from);
+// The first named reference "{name}", "{$digits}" or "{$name}" whose '{' is at or after `from`
+// and unescaped (of a run of '{', the last one).
+FoundSpan FindReference(std::string_view text, size_t from);
+
 // True when the character at text[pos] stands at an unescaped position: at the very start of the
 // text, or after a character other than a backslash followed by an even number of backslashes.
 bool IsUnescapedPosition(std::string_view text, size_t pos);
