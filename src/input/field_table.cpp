@@ -1,0 +1,350 @@
+// The field table. The record is copied once into a text that the spans of the fields point
+// into; a field becomes a text of its own only when a program asks for it.
+#include "input/field_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace vorin::input {
+
+using values::NumberText;
+using values::Text;
+using values::TextRep;
+using values::ValueKind;
+
+namespace {
+
+// "$0" to "$1023", shared by every table and kept for the whole run.
+const std::array<Text, FieldTable::kFieldCount>& fieldNames() {
+  static const std::array<Text, FieldTable::kFieldCount> names = [] {
+    std::array<Text, FieldTable::kFieldCount> a;
+    for (int i = 0; i < FieldTable::kFieldCount; ++i) {
+      a[i] = Text::permanent("$" + std::to_string(i));
+    }
+    return a;
+  }();
+  return names;
+}
+
+// A record holds no NUL (texts cannot) and no more than kMaxRecord characters.
+std::string_view recordPart(std::string_view text) {
+  if (text.size() > kMaxRecord) text = text.substr(0, kMaxRecord);
+  if (const void* z = text.empty() ? nullptr : std::memchr(text.data(), 0, text.size())) {
+    text = text.substr(0, static_cast<size_t>(static_cast<const char*>(z) - text.data()));
+  }
+  return text;
+}
+
+bool pointsInto(std::string_view text, const TextRep* rep) {
+  const char* b = rep->bytes();
+  return text.data() >= b && text.data() <= b + rep->length;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+RecordStore::RecordStore() : rep_(TextRep::empty()) {}
+RecordStore::~RecordStore() {
+  rep_->release();
+}
+
+TextRep* RecordStore::write(std::string_view s) {
+  const uint32_t n = static_cast<uint32_t>(s.size());
+  if (rep_->refs == 1 && capacity_ >= n) {
+    if (n) std::memmove(rep_->bytes(), s.data(), n);
+    rep_->length = n;
+    rep_->bytes()[n] = '\0';
+    return rep_;
+  }
+  // Storage of our own grows geometrically up to the record limit; a text somebody else still
+  // holds gets an exact successor, since that one may well be kept too.
+  uint32_t cap = n;
+  if (rep_->refs == TextRep::kStaticRefs) {
+    cap = std::max<uint32_t>(n, 256);
+  } else if (rep_->refs == 1) {
+    cap = std::max<uint32_t>(n, std::min<uint32_t>(capacity_ * 2, kMaxRecord));
+  }
+  TextRep* r = TextRep::allocate(cap);
+  if (n) std::memcpy(r->bytes(), s.data(), n);
+  r->length = n;
+  r->bytes()[n] = '\0';
+  rep_->release();
+  rep_ = r;
+  capacity_ = cap;
+  return r;
+}
+
+void RecordStore::adopt(TextRep* rep) {
+  rep->retain();
+  rep_->release();
+  rep_ = rep;
+  capacity_ = rep->refs == TextRep::kStaticRefs ? 0 : rep->length;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+FieldTable::FieldTable() {
+  const auto& names = fieldNames();
+  for (int i = 0; i < kFieldCount; ++i) {
+    cells_[i].name = names[i].rep();
+    cells_[i].persistent = 1;
+    cells_[i].isField = 1;
+  }
+  // $0 is the empty text until the first record is read.
+  TextRep* r = spanSource_.rep();
+  r->retain();
+  cells_[0].adoptText(r);
+}
+
+const Text& FieldTable::defaultSeparatorText() {
+  static const Text text = Text::permanent("[\\s\\t\\n]");
+  return text;
+}
+
+void FieldTable::setNF(int32_t n) {
+  splitCount_ = n;
+  if (env_.nf) env_.nf->setInt(n);
+}
+
+int32_t FieldTable::currentNF() {
+  if (!env_.nf) return splitCount_;
+  if (env_.nf->kind == ValueKind::Integer) return env_.nf->value.i;
+  return values::CellToInteger(*env_.nf, env_.convert);
+}
+
+void FieldTable::clearFields() {
+  for (int i = 1; i <= touched_; ++i) {
+    if (fresh_[i]) {
+      fresh_[i] = 0;
+    } else if (cells_[i].kind != ValueKind::None || cells_[i].keys) {
+      cells_[i].clearValue();
+      cells_[i].persistent = 1;
+      cells_[i].isField = 1;
+    }
+  }
+  touched_ = 0;
+  splitPending_ = false;
+  dropped_ = false;
+  setNF(0);
+}
+
+void FieldTable::installRecord(TextRep* rep) {
+  clearFields();
+  rep->retain();
+  cells_[0].adoptText(rep);
+}
+
+void FieldTable::setRecord(std::string_view text) {
+  text = recordPart(text);
+  if (pointsInto(text, spanSource_.rep()) ||
+      (cells_[0].kind == ValueKind::String && pointsInto(text, cells_[0].value.s))) {
+    installRecord(spanSource_.write(text));
+  } else {
+    // Let go of $0 first, so that the store can overwrite its text in place.
+    clearFields();
+    cells_[0].setNone();
+    TextRep* r = spanSource_.write(text);
+    r->retain();
+    cells_[0].adoptText(r);
+  }
+  splitPending_ = true;
+  if (!lazy_) split();
+}
+
+void FieldTable::split() {
+  splitPending_ = false;
+  const TextRep* src = spanSource_.rep();
+  int n = SplitFields(src->view(), sep_, &spans_[1], kMaxFields, dropped_);
+  if (n > 0) std::memset(&fresh_[1], 1, static_cast<size_t>(n));
+  if (n > touched_) touched_ = n;
+  setNF(n);
+}
+
+void FieldTable::materialize(int n) {
+  fresh_[n] = 0;
+  const FieldSpan s = spans_[n];
+  TextRep* src = spanSource_.rep();
+  if (s.start == 0 && s.length == src->length) {
+    src->retain();
+    cells_[n].adoptText(src);
+  } else {
+    cells_[n].adoptText(TextRep::make({src->bytes() + s.start, s.length}));
+  }
+}
+
+std::string_view FieldTable::fieldText(int n, NumberText& buf) {
+  if (n > 0) {
+    ensureSplit();
+    if (fresh_[n]) return {spanSource_.rep()->bytes() + spans_[n].start, spans_[n].length};
+  }
+  const ValueCell& c = cells_[n];
+  if (c.kind == ValueKind::String) return c.textView();
+  return values::CellText(c, env_.convert, buf);
+}
+
+int32_t FieldTable::fieldChanged(int n) {
+  ensureSplit();
+  if (n < 1 || n > kMaxFields) return currentNF();
+  if (n > touched_) touched_ = n;
+  int32_t nf = currentNF();
+  if (nf < n) {
+    nf = n;
+    setNF(n);
+  }
+  rebuildRecord(nf);
+  return nf;
+}
+
+void FieldTable::rebuildRecord(int32_t nf) {
+  ensureSplit();
+  nf = std::clamp<int32_t>(nf, 0, kMaxFields);
+  char* const out = rebuildBuffer_;
+  size_t used = 0;
+  auto append = [&](std::string_view s) {
+    size_t k = std::min(s.size(), kMaxRecord - used);
+    if (k) std::memcpy(out + used, s.data(), k);
+    used += k;
+  };
+
+  NumberText ofsBuf, fieldBuf, recBuf;
+  std::string_view ofs = " ";
+  if (env_.ofs) {
+    ofs = env_.ofs->kind == ValueKind::String ? env_.ofs->textView()
+                                              : values::CellText(*env_.ofs, env_.convert, ofsBuf);
+  }
+  const bool retain = env_.retainFs && values::CellToFloat(*env_.retainFs, env_.convert) != 0.0;
+
+  // The old record's separators, for RETAIN_FS.
+  std::string_view old = fieldText(0, recBuf);
+  size_t sepStart = 0, sepLength = 0;
+  bool haveSep = false;
+  if (retain) {
+    haveSep = FindRebuildSeparator(old, 0, sep_, sepStart, sepLength);
+    if (haveSep && sepStart == 0) {
+      append(old.substr(0, sepLength));
+      haveSep = FindRebuildSeparator(old, sepLength, sep_, sepStart, sepLength);
+    }
+  }
+  for (int32_t i = 1; i <= nf; ++i) {
+    std::string_view t = fieldText(i, fieldBuf);
+    append(t);
+    if (i == nf) break;
+    if (retain && haveSep) {
+      append(old.substr(sepStart, sepLength));
+      haveSep = FindRebuildSeparator(old, sepStart + sepLength, sep_, sepStart, sepLength);
+    } else if (!t.empty()) {
+      append(ofs);
+    }
+  }
+
+  cells_[0].setNone();
+  TextRep* r = rebuilt_.write({out, used});
+  r->retain();
+  cells_[0].adoptText(r);
+}
+
+int32_t FieldTable::assignRecord(std::string_view text) {
+  // The store copies the text before the fields it may come from are released.
+  installRecord(spanSource_.write(recordPart(text)));
+  split();
+  return splitCount_;
+}
+
+int32_t FieldTable::recordAssigned() {
+  ValueCell& c = cells_[0];
+  if (c.kind == ValueKind::String && c.value.s->length <= kMaxRecord) {
+    // The assigned text itself becomes the record: no copy.
+    TextRep* r = c.value.s;
+    spanSource_.adopt(r);
+    installRecord(r);
+    split();
+    return splitCount_;
+  }
+  NumberText buf;
+  std::string_view t = values::CellText(c, env_.convert, buf);
+  return assignRecord(t);
+}
+
+int32_t FieldTable::matchAssigned(size_t start, size_t length, std::string_view text) {
+  NumberText buf;
+  std::string_view old = fieldText(0, buf);
+  start = std::min(start, old.size());
+  length = std::min(length, old.size() - start);
+  char* const out = rebuildBuffer_;
+  size_t used = 0;
+  for (std::string_view part : {old.substr(0, start), text, old.substr(start + length)}) {
+    size_t k = std::min(part.size(), kMaxRecord - used);
+    if (k) std::memmove(out + used, part.data(), k);
+    used += k;
+  }
+  return assignRecord({out, used});
+}
+
+// --- separators -------------------------------------------------------------------------------
+
+void FieldTable::setDefaultSeparator() {
+  ensureSplit();
+  sep_.kind = SeparatorKind::Whitespace;
+  sep_.ch = 0;
+  sep_.expression.reset();
+}
+
+void FieldTable::setSeparatorCharacter(char c) {
+  ensureSplit();
+  sep_.kind = SeparatorKind::Character;
+  sep_.ch = c;
+  sep_.expression.reset();
+}
+
+void FieldTable::setSeparatorEmpty() {
+  ensureSplit();
+  sep_.kind = SeparatorKind::Empty;
+  sep_.ch = 0;
+  sep_.expression.reset();
+}
+
+void FieldTable::setSeparatorExpression(std::shared_ptr<const SplitExpression> expression) {
+  ensureSplit();
+  sep_.kind = SeparatorKind::Expression;
+  sep_.ch = 0;
+  sep_.expression = std::move(expression);
+}
+
+bool FieldTable::setSeparatorOption(std::string_view text, SeparatorCompiler& compiler) {
+  if (text.empty()) {
+    setSeparatorEmpty();
+  } else if (text.size() == 1) {
+    setSeparatorCharacter(text[0]);
+  } else {
+    auto e = compiler.compileText(text);
+    if (!e) return false;
+    setSeparatorExpression(std::move(e));
+  }
+  return true;
+}
+
+bool FieldTable::assignSeparator(ValueCell& fs, SeparatorCompiler& compiler) {
+  if (fs.kind == ValueKind::Regex) {
+    auto e = compiler.compileRegexConstant(fs.value.re);
+    if (!e) return false;
+    setSeparatorExpression(std::move(e));
+    return true;
+  }
+  const bool blank = (fs.kind == ValueKind::String && fs.textView() == " ") ||
+                     (fs.kind == ValueKind::Char && fs.value.ch == ' ');
+  if (blank) {
+    fs.setText(defaultSeparatorText());
+    setDefaultSeparator();
+    return true;
+  }
+  if (fs.kind != ValueKind::String) {
+    NumberText buf;
+    Text copy(values::CellText(fs, env_.convert, buf));
+    fs.setText(std::move(copy));
+  }
+  return setSeparatorOption(fs.textView(), compiler);
+}
+
+}  // namespace vorin::input

@@ -1,0 +1,173 @@
+// The record reader: separator search over the block buffer with memchr, refills with read(2).
+#include "input/record_reader.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace vorin::input {
+
+void RecordSeparator::set(std::string_view text) {
+  std::memset(set_, 0, sizeof set_);
+  for (char c : text) set_[static_cast<unsigned char>(c)] = true;
+  if (text.empty()) {
+    mode_ = Mode::Paragraph;
+    ch_ = '\n';
+  } else if (text.size() == 1) {
+    mode_ = Mode::Single;
+    ch_ = text[0];
+  } else {
+    mode_ = Mode::Set;
+    ch_ = text[0];
+  }
+}
+
+RecordReader::RecordReader(const RecordSeparator& separator, int32_t& lineCounter)
+    : sep_(separator), lines_(lineCounter), buf_(new char[kBlockSize]) {}
+
+void RecordReader::reset(int fd) {
+  fd_ = fd;
+  pos_ = end_ = recStart_ = recLength_ = 0;
+  eof_ = failed_ = done_ = false;
+}
+
+bool RecordReader::fill(size_t keep) {
+  if (eof_ || failed_ || fd_ < 0) {
+    eof_ = eof_ || fd_ < 0;
+    return false;
+  }
+  if (keep > 0) {
+    size_t kept = end_ - keep;
+    if (kept > 0) std::memmove(buf_.get(), buf_.get() + keep, kept);
+    pos_ -= keep;
+    end_ = kept;
+  }
+  for (;;) {
+    ssize_t got = ::read(fd_, buf_.get() + end_, kBlockSize - end_);
+    if (got > 0) {
+      end_ += static_cast<size_t>(got);
+      return true;
+    }
+    if (got == 0) {
+      eof_ = true;
+      return false;
+    }
+    if (errno == EINTR) continue;
+    failed_ = true;
+    return false;
+  }
+}
+
+bool RecordReader::peek(size_t offset, char& c) {
+  while (end_ - pos_ <= offset) {
+    if (!fill(pos_)) return false;
+  }
+  c = buf_[pos_ + offset];
+  return true;
+}
+
+void RecordReader::count(const char* p, size_t n) {
+  int32_t k = 0;
+  const char* end = p + n;
+  while (p != end) {
+    const void* nl = std::memchr(p, '\n', static_cast<size_t>(end - p));
+    if (!nl) break;
+    ++k;
+    p = static_cast<const char*>(nl) + 1;
+  }
+  lines_ += k;
+}
+
+int RecordReader::finish(size_t length, size_t consumed) {
+  recStart_ = pos_;
+  recLength_ = length;
+  if (sep_.mode() == RecordSeparator::Mode::Single && sep_.character() == '\n') {
+    // No newline can be inside the record; only the separator counts.
+    lines_ += static_cast<int32_t>(consumed - length);
+  } else {
+    count(buf_.get() + pos_, consumed);
+  }
+  pos_ += consumed;
+  return length > 0 ? static_cast<int>(length) : 1;
+}
+
+int RecordReader::readRecord() {
+  recStart_ = pos_;
+  recLength_ = 0;
+  if (done_) return kEndOfFile;
+  const RecordSeparator::Mode mode = sep_.mode();
+  size_t scanned = 0;  // bytes after pos_ already examined
+  int run = 0;         // paragraph mode: newlines in a row at the end of what was examined
+  for (;;) {
+    const size_t avail = end_ - pos_;
+    const size_t limit = std::min(avail, kMaxRecord);
+    const char* base = buf_.get() + pos_;
+    switch (mode) {
+      case RecordSeparator::Mode::Single: {
+        const void* hit = std::memchr(base + scanned, static_cast<unsigned char>(sep_.character()),
+                                      limit - scanned);
+        if (hit) {
+          size_t k = static_cast<size_t>(static_cast<const char*>(hit) - base);
+          return finish(k, k + 1);
+        }
+        break;
+      }
+      case RecordSeparator::Mode::Set:
+        for (size_t i = scanned; i < limit; ++i) {
+          if (sep_.ends(base[i])) return finish(i, i + 1);
+        }
+        break;
+      case RecordSeparator::Mode::Paragraph: {
+        size_t i = scanned;
+        while (i < limit) {
+          if (base[i] == '\n') {
+            ++i;
+            if (++run == 2) return finish(i - 2, i);
+          } else {
+            run = 0;
+            const void* nl = std::memchr(base + i, '\n', limit - i);
+            if (!nl) {
+              i = limit;
+              break;
+            }
+            i = static_cast<size_t>(static_cast<const char*>(nl) - base);
+          }
+        }
+        break;
+      }
+    }
+    scanned = limit;
+
+    if (limit == kMaxRecord) {
+      // Cut: the rest becomes the next record. What would have ended this record right at the
+      // cut is consumed with it, so that a line of exactly kMaxRecord characters is one record.
+      size_t consumed = kMaxRecord;
+      char c;
+      if (mode == RecordSeparator::Mode::Paragraph) {
+        int r = run;
+        while (r < 2 && peek(consumed, c) && c == '\n') {
+          ++consumed;
+          ++r;
+        }
+      } else if (peek(consumed, c) && sep_.ends(c)) {
+        ++consumed;
+      }
+      return finish(kMaxRecord - static_cast<size_t>(run), consumed);
+    }
+
+    if (!fill(pos_)) {
+      done_ = true;
+      if (failed_) {
+        finish(avail - static_cast<size_t>(run), avail);
+        return kStreamFailed;
+      }
+      if (avail == 0) return kEndOfFile;
+      done_ = false;  // the next call finds nothing and reports the end
+      return finish(avail - static_cast<size_t>(run), avail);
+    }
+  }
+}
+
+}  // namespace vorin::input

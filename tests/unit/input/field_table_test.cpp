@@ -1,0 +1,513 @@
+// Field table: splitting by every separator form, the field limit, rebuilding $0 with OFS and
+// RETAIN_FS, NF growth, record assignment, the FS assignment rule, and lazy splitting.
+#include "input/field_table.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vorin::input {
+namespace {
+
+using values::Text;
+using values::ValueKind;
+
+// A stand-in for a compiled expression: runs of one or more characters of `set`, or, with
+// `star`, zero or more (an expression that also matches the empty text).
+class SetRunExpression : public SplitExpression {
+ public:
+  explicit SetRunExpression(std::string set, bool star = false)
+      : set_(std::move(set)), star_(star) {}
+  bool find(std::string_view text, size_t from, size_t& start, size_t& length) const override {
+    ++calls;
+    for (size_t p = from; p < text.size(); ++p) {
+      if (set_.find(text[p]) == std::string::npos) continue;
+      size_t q = p;
+      while (q < text.size() && set_.find(text[q]) != std::string::npos) ++q;
+      start = p;
+      length = q - p;
+      return true;
+    }
+    (void)star_;  // empty matches are never separators, so `star` finds the same
+    return false;
+  }
+  mutable int calls = 0;
+
+ private:
+  std::string set_;
+  bool star_;
+};
+
+class FakeCompiler : public SeparatorCompiler {
+ public:
+  std::shared_ptr<const SplitExpression> compileText(std::string_view text) override {
+    texts.emplace_back(text);
+    if (text == "((") return nullptr;
+    return std::make_shared<SetRunExpression>(std::string(text));
+  }
+  std::shared_ptr<const SplitExpression> compileRegexConstant(uint16_t index) override {
+    regexIndex = index;
+    return std::make_shared<SetRunExpression>(":");
+  }
+  std::vector<std::string> texts;
+  int regexIndex = -1;
+};
+
+// The variable cells the table works with.
+struct Vars {
+  values::ValueCell nf, ofs, retainFs;
+  Vars() {
+    ofs.setText(Text(" "));
+    retainFs.setInt(0);
+  }
+  FieldEnvironment env() { return {&nf, &ofs, &retainFs, {}}; }
+};
+
+std::vector<std::string> fieldsOf(FieldTable& t) {
+  std::vector<std::string> out;
+  int n = t.splitCount();
+  for (int i = 1; i <= n; ++i) {
+    ValueCell& c = t.field(i);
+    EXPECT_EQ(c.kind, ValueKind::String) << "field " << i;
+    out.emplace_back(c.kind == ValueKind::String ? c.textView() : "?");
+  }
+  return out;
+}
+
+enum class Sep { Default, Comma, Blank, Empty, Colons, XStar };
+
+void applySeparator(FieldTable& t, Sep s) {
+  switch (s) {
+    case Sep::Default:
+      t.setDefaultSeparator();
+      break;
+    case Sep::Comma:
+      t.setSeparatorCharacter(',');
+      break;
+    case Sep::Blank:
+      t.setSeparatorCharacter(' ');
+      break;
+    case Sep::Empty:
+      t.setSeparatorEmpty();
+      break;
+    case Sep::Colons:
+      t.setSeparatorExpression(std::make_shared<SetRunExpression>(":"));
+      break;
+    case Sep::XStar:
+      t.setSeparatorExpression(std::make_shared<SetRunExpression>("x", true));
+      break;
+  }
+}
+
+struct SplitCase {
+  const char* name;
+  Sep sep;
+  std::string record;
+  std::vector<std::string> fields;
+};
+
+std::vector<SplitCase> splitCases() {
+  return {
+      {"DefaultBlankRuns", Sep::Default, "  a   b ", {"a", "b"}},
+      {"DefaultTabsAndNewlines", Sep::Default, "a\tb\n\nc", {"a", "b", "c"}},
+      {"DefaultOnlyBlanks", Sep::Default, " \t ", {}},
+      {"DefaultEmpty", Sep::Default, "", {}},
+      {"CommaOneLeadingSkipped", Sep::Comma, ",a,,b,", {"a", "", "b"}},
+      {"CommaOnlyOneLeadingSkipped", Sep::Comma, ",,a", {"", "a"}},
+      {"CommaAlone", Sep::Comma, ",", {}},
+      {"CommaNone", Sep::Comma, "a b", {"a b"}},
+      {"CommaEmptyRecord", Sep::Comma, "", {}},
+      {"BlankAsCharacter", Sep::Blank, "  a  b", {"", "a", "", "b"}},
+      {"EmptyWholeRecord", Sep::Empty, " a b ", {" a b "}},
+      {"EmptyOnEmptyRecord", Sep::Empty, "", {}},
+      {"ExpressionAllLeadingSkipped", Sep::Colons, ":::a::b:", {"a", "b"}},
+      {"ExpressionInner", Sep::Colons, "a:b", {"a", "b"}},
+      {"ExpressionOnlySeparators", Sep::Colons, ":::", {}},
+      {"ExpressionMatchingEmptyText", Sep::XStar, "abc", {"abc"}},
+      {"ExpressionMatchingEmptyTextSplitsAtRuns", Sep::XStar, "axxbxc", {"a", "b", "c"}},
+  };
+}
+
+class SplitCases : public ::testing::TestWithParam<std::tuple<SplitCase, bool>> {};
+
+TEST_P(SplitCases, Fields) {
+  const auto& [c, lazy] = GetParam();
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setLazySplit(lazy);
+  applySeparator(t, c.sep);
+  t.setRecord(c.record);
+  EXPECT_EQ(t.recordText(), c.record);
+  EXPECT_EQ(fieldsOf(t), c.fields);
+  EXPECT_EQ(v.nf.kind, ValueKind::Integer);
+  EXPECT_EQ(v.nf.value.i, static_cast<int32_t>(c.fields.size()));
+  EXPECT_EQ(t.field(static_cast<int>(c.fields.size()) + 1).kind, ValueKind::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, SplitCases,
+                         ::testing::Combine(::testing::ValuesIn(splitCases()), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_Lazy" : "_Eager");
+                         });
+
+TEST(FieldTable, CellsAreNamedFieldCells) {
+  FieldTable t;
+  for (int n : {0, 1, 57, 1023}) {
+    const ValueCell& c = t.field(n);
+    EXPECT_EQ(c.name->view(), "$" + std::to_string(n));
+    EXPECT_EQ(c.persistent, 1);
+    EXPECT_EQ(c.isField, 1);
+  }
+  // $0 is the empty text until a record is read; the fields have no value.
+  EXPECT_EQ(t.field(0).kind, ValueKind::String);
+  EXPECT_EQ(t.recordText(), "");
+  EXPECT_EQ(t.field(1).kind, ValueKind::None);
+}
+
+TEST(FieldTable, AtMostTheFieldLimit) {
+  for (Sep s : {Sep::Default, Sep::Comma, Sep::Colons}) {
+    const char sep = s == Sep::Default ? ' ' : s == Sep::Comma ? ',' : ':';
+    std::string rec;
+    for (int i = 1; i <= 1500; ++i) rec += std::to_string(i % 10) + sep;
+    Vars v;
+    FieldTable t;
+    t.bind(v.env());
+    applySeparator(t, s);
+    t.setRecord(rec);
+    EXPECT_EQ(v.nf.value.i, kMaxFields);
+    EXPECT_TRUE(t.droppedFields());
+    EXPECT_EQ(t.field(kMaxFields).textView(), std::to_string(kMaxFields % 10));
+    EXPECT_EQ(t.recordText(), rec.substr(0, kMaxRecord));
+    t.setRecord("a b");
+    EXPECT_FALSE(t.droppedFields());
+  }
+}
+
+TEST(FieldTable, ClearFieldsEmptiesEveryField) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setRecord("a b c d");
+  t.field(2);      // one materialized, the others still spans
+  v.nf.setInt(2);  // a program may have lowered NF: the fields after it go too
+  t.clearFields();
+  EXPECT_EQ(v.nf.value.i, 0);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(t.field(i).kind, ValueKind::None) << i;
+  t.setRecord("x");
+  EXPECT_EQ(t.field(2).kind, ValueKind::None);
+}
+
+// The record text is reused from record to record, but never while anybody else holds it.
+TEST(FieldTable, KeptTextsSurviveTheNextRecord) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setRecord("first record");
+  Text whole = t.field(0).text();
+  Text one = t.field(1).text();
+  t.setSeparatorEmpty();
+  t.setRecord("second");
+  Text single = t.field(1).text();  // a field that is the whole record shares its text
+  t.setRecord("third and longer than the second one");
+  EXPECT_EQ(whole.view(), "first record");
+  EXPECT_EQ(one.view(), "first");
+  EXPECT_EQ(single.view(), "second");
+  EXPECT_EQ(t.recordText(), "third and longer than the second one");
+}
+
+struct RebuildCase {
+  const char* name;
+  Sep sep;
+  std::string record;
+  int field;
+  std::string value;
+  std::string ofs;
+  int retain;
+  std::string expected;
+  int32_t nf;
+};
+
+std::vector<RebuildCase> rebuildCases() {
+  return {
+      {"OfsBetweenFields", Sep::Default, "a  b   c", 2, "X", "-", 0, "a-X-c", 3},
+      {"EmptyFieldAddsNoOfs", Sep::Default, "a b c", 2, "", "-", 0, "a-c", 3},
+      {"GrowingNF", Sep::Default, "a b c", 5, "x", " ", 0, "a b c x", 5},
+      {"GrowingNFWithOfs", Sep::Comma, "a,b,c", 5, "x", ":", 0, "a:b:c:x", 5},
+      {"RetainBlankRun", Sep::Default, "a  b", 2, "X", "-", 1, "a  X", 2},
+      {"RetainLeadingSeparator", Sep::Default, "  a\tb", 1, "X", "-", 1, "  X\tb", 2},
+      {"RetainCharacterWithCopies", Sep::Comma, "a,,b", 3, "X", "-", 1, "a,,X", 3},
+      {"RetainRunsOutThenOfs", Sep::Default, "a b", 4, "d", "-", 1, "a b-d", 4},
+      {"RetainExpression", Sep::Colons, "a::b:c", 3, "X", "-", 1, "a::b:X", 3},
+      {"EmptyOfs", Sep::Default, "a b", 1, "X", "", 0, "Xb", 2},
+  };
+}
+
+class RebuildCases : public ::testing::TestWithParam<RebuildCase> {};
+
+TEST_P(RebuildCases, Record) {
+  const RebuildCase& c = GetParam();
+  Vars v;
+  v.ofs.setText(Text(c.ofs));
+  v.retainFs.setInt(c.retain);
+  FieldTable t;
+  t.bind(v.env());
+  applySeparator(t, c.sep);
+  t.setRecord(c.record);
+  t.field(c.field).setText(Text(c.value));
+  EXPECT_EQ(t.fieldChanged(c.field), c.nf);
+  EXPECT_EQ(v.nf.value.i, c.nf);
+  EXPECT_EQ(t.recordText(), c.expected);
+  EXPECT_EQ(t.field(0).kind, ValueKind::String);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RebuildCases, ::testing::ValuesIn(rebuildCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FieldTable, RebuildUsesEveryKindsText) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setRecord("a b c d");
+  t.field(1).setInt(-5);
+  t.field(2).setFloat(2.5);
+  t.field(3).setChar('z');
+  t.fieldChanged(3);
+  EXPECT_EQ(t.recordText(), "-5 2.5 z d");
+  // The fields keep their own values; a rebuild does not split again.
+  EXPECT_EQ(t.field(1).kind, ValueKind::Integer);
+  EXPECT_EQ(t.field(4).textView(), "d");
+}
+
+TEST(FieldTable, RebuildFollowsALoweredNF) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setRecord("a b c d");
+  v.nf.setInt(2);
+  t.field(1).setText(Text("X"));
+  EXPECT_EQ(t.fieldChanged(1), 2);
+  EXPECT_EQ(t.recordText(), "X b");
+}
+
+TEST(FieldTable, RebuildStopsAtTheRecordLimit) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setRecord("a b c");
+  t.field(2).setText(Text(std::string(5000, 'w')));
+  t.fieldChanged(2);
+  EXPECT_EQ(t.recordText().size(), kMaxRecord);
+  EXPECT_EQ(t.recordText().substr(0, 3), "a w");
+  EXPECT_EQ(t.field(3).textView(), "c");
+}
+
+TEST(FieldTable, AssigningTheRecordSplitsAgain) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setRecord("a b");
+  t.field(0).setText(Text(" x  y z "));
+  EXPECT_EQ(t.recordAssigned(), 3);
+  EXPECT_EQ(fieldsOf(t), (std::vector<std::string>{"x", "y", "z"}));
+  // A number assigned to $0 becomes its text.
+  t.field(0).setInt(42);
+  EXPECT_EQ(t.recordAssigned(), 1);
+  EXPECT_EQ(t.field(0).kind, ValueKind::String);
+  EXPECT_EQ(t.recordText(), "42");
+  // Too long a text is cut to the record limit.
+  t.field(0).setText(Text(std::string(5000, 'q')));
+  EXPECT_EQ(t.recordAssigned(), 1);
+  EXPECT_EQ(t.recordText().size(), kMaxRecord);
+}
+
+TEST(FieldTable, RecordFromOneOfItsOwnFields) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setRecord("a b,c d");
+  values::NumberText buf;
+  EXPECT_EQ(t.assignRecord(t.fieldText(2, buf)), 1);  // a span of the record itself
+  EXPECT_EQ(t.recordText(), "b,c");
+  t.setSeparatorCharacter(',');
+  EXPECT_EQ(t.assignRecord(t.recordText()), 2);  // the record again, now split by commas
+  EXPECT_EQ(t.field(2).textView(), "c");
+  std::string_view own = t.field(1).textView();  // a text of its own
+  EXPECT_EQ(t.assignRecord(own), 1);
+  EXPECT_EQ(t.recordText(), "b");
+  t.setRecord(t.recordText());
+  EXPECT_EQ(t.recordText(), "b");
+}
+
+TEST(FieldTable, MatchedTextReplaced) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setRecord("hello world");
+  EXPECT_EQ(t.matchAssigned(6, 5, "there now"), 3);
+  EXPECT_EQ(t.recordText(), "hello there now");
+  EXPECT_EQ(t.field(3).textView(), "now");
+  EXPECT_EQ(t.matchAssigned(0, 6, ""), 2);
+  EXPECT_EQ(t.recordText(), "there now");
+  EXPECT_EQ(t.matchAssigned(3, 100, std::string(5000, 'k')), 1);
+  EXPECT_EQ(t.recordText().size(), kMaxRecord);
+}
+
+TEST(FieldTable, NoFieldBeyondTheTableIsAssigned) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setRecord("a b");
+  EXPECT_EQ(t.fieldChanged(5000), 2);
+  v.nf.setInt(100000);
+  t.field(1).setText(Text("z"));
+  t.fieldChanged(1);                  // rebuilds from at most the 1023 fields there are
+  EXPECT_EQ(t.recordText(), "z b ");  // b is not the last field, and empty fields add nothing
+}
+
+// --- the FS assignment rule ---
+
+struct FsCase {
+  const char* name;
+  std::function<void(ValueCell&)> assign;
+  SeparatorKind kind;
+  char ch;
+  std::string readsBack;  // FS's text afterwards ("" with kind None: unchanged Regex)
+  std::vector<std::string> compiled;
+};
+
+std::vector<FsCase> fsCases() {
+  return {
+      {"BlankRestoresDefault",
+       [](ValueCell& c) { c.setText(Text(" ")); },
+       SeparatorKind::Whitespace,
+       0,
+       "[\\s\\t\\n]",
+       {}},
+      {"CharBlankRestoresDefault",
+       [](ValueCell& c) { c.setChar(' '); },
+       SeparatorKind::Whitespace,
+       0,
+       "[\\s\\t\\n]",
+       {}},
+      {"OneCharacter",
+       [](ValueCell& c) { c.setText(Text(",")); },
+       SeparatorKind::Character,
+       ',',
+       ",",
+       {}},
+      {"CharValue", [](ValueCell& c) { c.setChar(':'); }, SeparatorKind::Character, ':', ":", {}},
+      {"NumberBecomesText",
+       [](ValueCell& c) { c.setInt(5); },
+       SeparatorKind::Character,
+       '5',
+       "5",
+       {}},
+      {"EmptyText", [](ValueCell& c) { c.setText(Text("")); }, SeparatorKind::Empty, 0, "", {}},
+      {"LongerTextCompiled",
+       [](ValueCell& c) { c.setText(Text(":;")); },
+       SeparatorKind::Expression,
+       0,
+       ":;",
+       {":;"}},
+      {"LongerNumberCompiled",
+       [](ValueCell& c) { c.setInt(12); },
+       SeparatorKind::Expression,
+       0,
+       "12",
+       {"12"}},
+  };
+}
+
+class FsCases : public ::testing::TestWithParam<FsCase> {};
+
+TEST_P(FsCases, Assign) {
+  const FsCase& c = GetParam();
+  FieldTable t;
+  FakeCompiler compiler;
+  ValueCell fs;
+  c.assign(fs);
+  ASSERT_TRUE(t.assignSeparator(fs, compiler));
+  EXPECT_EQ(t.separator().kind, c.kind);
+  if (c.kind == SeparatorKind::Character) {
+    EXPECT_EQ(t.separator().ch, c.ch);
+  }
+  ASSERT_EQ(fs.kind, ValueKind::String);
+  EXPECT_EQ(fs.textView(), c.readsBack);
+  EXPECT_EQ(compiler.texts, c.compiled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FsCases, ::testing::ValuesIn(fsCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FieldTable, RegexValueAsSeparator) {
+  FieldTable t;
+  FakeCompiler compiler;
+  ValueCell fs;
+  fs.setRegex(7);
+  ASSERT_TRUE(t.assignSeparator(fs, compiler));
+  EXPECT_EQ(compiler.regexIndex, 7);
+  EXPECT_EQ(fs.kind, ValueKind::Regex);
+  t.setRecord("::a:b");
+  EXPECT_EQ(fieldsOf(t), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(FieldTable, FailedCompileKeepsTheSeparator) {
+  FieldTable t;
+  FakeCompiler compiler;
+  t.setSeparatorCharacter(',');
+  ValueCell fs;
+  fs.setText(Text("(("));
+  EXPECT_FALSE(t.assignSeparator(fs, compiler));
+  EXPECT_EQ(t.separator().kind, SeparatorKind::Character);
+  EXPECT_FALSE(t.setSeparatorOption("((", compiler));
+  EXPECT_EQ(t.separator().ch, ',');
+}
+
+TEST(FieldTable, OptionRuleGoesByLengthOnly) {
+  FieldTable t;
+  FakeCompiler compiler;
+  ASSERT_TRUE(t.setSeparatorOption(" ", compiler));
+  EXPECT_EQ(t.separator().kind, SeparatorKind::Character);
+  EXPECT_EQ(t.separator().ch, ' ');
+  ASSERT_TRUE(t.setSeparatorOption("", compiler));
+  EXPECT_EQ(t.separator().kind, SeparatorKind::Empty);
+  ASSERT_TRUE(t.setSeparatorOption("ab", compiler));
+  EXPECT_EQ(t.separator().kind, SeparatorKind::Expression);
+}
+
+// A lazy split still uses the separator that was in force when the record came in.
+TEST(FieldTable, LazySplitUsesTheSeparatorOfItsRecord) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setLazySplit(true);
+  t.setRecord("a,b c");
+  t.setSeparatorCharacter(',');
+  EXPECT_EQ(fieldsOf(t), (std::vector<std::string>{"a,b", "c"}));
+  t.setRecord("a,b c");
+  EXPECT_EQ(fieldsOf(t), (std::vector<std::string>{"a", "b c"}));
+}
+
+TEST(FieldTable, LazySplitIsSkippedWhenNothingAsks) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setLazySplit(true);
+  auto expr = std::make_shared<SetRunExpression>(":");
+  t.setSeparatorExpression(expr);
+  for (int i = 0; i < 10; ++i) {
+    t.setRecord("a:b:c");
+    t.clearFields();
+  }
+  EXPECT_EQ(expr->calls, 0);
+  t.setRecord("a:b:c");
+  EXPECT_EQ(t.splitCount(), 3);
+  EXPECT_GT(expr->calls, 0);
+}
+
+}  // namespace
+}  // namespace vorin::input
