@@ -2,6 +2,8 @@
 // bounded assembly of the result.
 #include "builtins/format.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +20,8 @@ namespace {
 // significant digits than the capped precision shows.
 constexpr int kWidthCap = 9000;
 constexpr int kPrecisionCap = 4200;
+// Floating conversions up to this precision are made without the C library (see appendFloat).
+constexpr int kQuickPrecision = 40;
 
 constexpr const char kMessageTooFew[] = "Format Specifications Exceed Arguments To Print.";
 
@@ -121,10 +125,6 @@ void BuildCFormat(char* out, const FormatSpec& s, int width, int precision, bool
   *o = '\0';
 }
 
-bool IsPlain(const FormatSpec& s, int width, int precision, bool minus) {
-  return width < 0 && precision < 0 && !minus && !s.plus && !s.blank && !s.alternate && !s.zero;
-}
-
 }  // namespace
 
 bool FindConversion(std::string_view fmt, size_t from, FormatSpec& spec) {
@@ -170,6 +170,18 @@ void Formatter::appendPadded(std::string_view body, int width, bool minus) {
   if (minus) fill(' ', pad);
 }
 
+void Formatter::appendNumber(std::string_view prefix, size_t leadingZeros, std::string_view digits,
+                             int width, bool minus, bool zeroPad) {
+  size_t total = prefix.size() + leadingZeros + digits.size();
+  size_t pad = width > 0 && static_cast<size_t>(width) > total ? width - total : 0;
+  if (!minus && !zeroPad) fill(' ', pad);
+  append(prefix);
+  if (!minus && zeroPad) fill('0', pad);
+  fill('0', leadingZeros);
+  append(digits);
+  if (minus) fill(' ', pad);
+}
+
 void Formatter::appendInteger(const FormatSpec& s, int width, int precision, bool minus,
                               const ValueCell& arg, const values::ConvertEnv& env) {
   int32_t whole = values::CellToInteger(arg, env);
@@ -177,36 +189,82 @@ void Formatter::appendInteger(const FormatSpec& s, int width, int precision, boo
   bool full = s.size == 'l' || s.size == 'L';
   // Without a long size letter only the low 16 bits are shown: d and i as a signed number,
   // o u x X as an unsigned one.
-  long long signedValue = full ? whole : static_cast<int16_t>(whole);
-  unsigned long long unsignedValue =
-      full ? static_cast<uint32_t>(whole) : static_cast<uint16_t>(static_cast<uint32_t>(whole));
-  if (isSigned && IsPlain(s, width, precision, minus)) {
-    char digits[24];
-    char* end = digits + sizeof digits;
-    char* o = end;
-    unsigned long long u = signedValue < 0 ? 0ULL - static_cast<unsigned long long>(signedValue)
-                                           : static_cast<unsigned long long>(signedValue);
-    do {
-      *--o = static_cast<char>('0' + u % 10);
-      u /= 10;
-    } while (u);
-    if (signedValue < 0) *--o = '-';
-    append({o, static_cast<size_t>(end - o)});
-    return;
+  bool negative = false;
+  uint32_t magnitude;
+  if (isSigned) {
+    int32_t v = full ? whole : static_cast<int16_t>(whole);
+    negative = v < 0;
+    magnitude = negative ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+  } else {
+    magnitude = full ? static_cast<uint32_t>(whole) : static_cast<uint16_t>(whole);
   }
-  char tail[4] = {'l', 'l', s.letter, '\0'};
-  char cfmt[40];
-  BuildCFormat(cfmt, s, width, precision, minus, tail);
-  size_t room = kWorkBufferSize - length_;
-  int n = isSigned ? std::snprintf(work_ + length_, room + 1, cfmt, signedValue)
-                   : std::snprintf(work_ + length_, room + 1, cfmt, unsignedValue);
-  if (n > 0) length_ += static_cast<size_t>(n) < room ? static_cast<size_t>(n) : room;
+  // The digits, written backwards from the end of `buf`. C's rules: precision is the least
+  // number of digits (a zero value with precision 0 has none), '#' makes octal start with 0 and
+  // puts 0x before a non-zero hexadecimal value; '0' pads with zeros only without precision.
+  char buf[16];
+  char* end = buf + sizeof buf;
+  char* o = end;
+  const char* digitSet = s.letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+  unsigned base = s.letter == 'o' ? 8 : (s.letter == 'x' || s.letter == 'X') ? 16 : 10;
+  for (uint32_t m = magnitude; m != 0; m /= base) *--o = digitSet[m % base];
+  if (magnitude == 0 && precision != 0) *--o = '0';
+  std::string_view digits(o, static_cast<size_t>(end - o));
+  size_t leadingZeros = precision > 0 && static_cast<size_t>(precision) > digits.size()
+                            ? precision - digits.size()
+                            : 0;
+  char prefix[2];
+  size_t prefixLength = 0;
+  if (isSigned) {
+    if (negative)
+      prefix[prefixLength++] = '-';
+    else if (s.plus)
+      prefix[prefixLength++] = '+';
+    else if (s.blank)
+      prefix[prefixLength++] = ' ';
+  } else if (s.alternate) {
+    if (base == 8 && leadingZeros == 0 && (digits.empty() || digits[0] != '0')) leadingZeros = 1;
+    if (base == 16 && magnitude != 0) {
+      prefix[prefixLength++] = '0';
+      prefix[prefixLength++] = s.letter;
+    }
+  }
+  appendNumber({prefix, prefixLength}, leadingZeros, digits, width, minus, s.zero && precision < 0);
 }
 
 void Formatter::appendFloat(const FormatSpec& s, int width, int precision, bool minus,
                             const ValueCell& arg, const values::ConvertEnv& env) {
   double v = values::CellToFloat(arg, env);
   // A long size letter would ask for a long double; the value is a double, so it is dropped.
+  if (precision < 0) precision = 6;
+  if (!s.alternate && precision <= kQuickPrecision) {
+    // std::to_chars rounds exactly as printf does and is several times faster; signs, case and
+    // padding are added here.
+    char buf[400];
+    std::chars_format how = s.letter == 'f'                        ? std::chars_format::fixed
+                            : (s.letter == 'e' || s.letter == 'E') ? std::chars_format::scientific
+                                                                   : std::chars_format::general;
+    auto r = std::to_chars(buf, buf + sizeof buf, v, how, precision);
+    if (r.ec == std::errc()) {
+      char* body = buf;
+      char sign = 0;
+      if (*body == '-') {
+        sign = '-';
+        ++body;
+      } else if (s.plus) {
+        sign = '+';
+      } else if (s.blank) {
+        sign = ' ';
+      }
+      if (s.letter == 'E' || s.letter == 'G') {
+        for (char* c = body; c != r.ptr; ++c) {
+          if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+        }
+      }
+      appendNumber({&sign, sign ? 1u : 0u}, 0, {body, static_cast<size_t>(r.ptr - body)}, width,
+                   minus, s.zero && std::isfinite(v));
+      return;
+    }
+  }
   char tail[2] = {s.letter, '\0'};
   char cfmt[40];
   BuildCFormat(cfmt, s, width, precision, minus, tail);

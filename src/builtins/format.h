@@ -59,6 +59,10 @@ class Formatter {
   void appendFloat(const FormatSpec& s, int width, int precision, bool minus,
                    const values::ValueCell& arg, const values::ConvertEnv& env);
   void appendPadded(std::string_view body, int width, bool minus);
+  // prefix (sign or 0x), then zeros, then digits, padded to `width`: blanks on the left, blanks
+  // on the right (minus) or zeros after the prefix (zeroPad).
+  void appendNumber(std::string_view prefix, size_t leadingZeros, std::string_view digits,
+                    int width, bool minus, bool zeroPad);
 
   char work_[kWorkBufferSize + 1];
   size_t length_ = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,71 @@ TEST(Formatter, ResultIsCutAtTheWorkBufferSize) {
     EXPECT_EQ(out.size(), std::min<size_t>(c.expected.size(), kWorkBufferSize)) << c.name;
     EXPECT_EQ(out, c.expected) << c.name;
   }
+}
+
+// Every combination of flags, widths and precisions for the numeric letters, against the C
+// library given the same specification and the value with the 16-bit rule applied.
+TEST(Formatter, NumericConversionsAgreeWithTheCLibrary) {
+  const char* flagSets[] = {"", "-", "+", " ", "#", "-+", "+ ", "-#", "+#", "- #", "-+ #"};
+  const char* widths[] = {"", "0", "1", "7", "012", "25"};
+  const char* precisions[] = {"", ".0", ".1", ".3", ".12"};
+  const int32_t integers[] = {0,     1,     -1,     7,     42,    -42,       255,
+                              32767, 32768, -32768, 65535, 70000, INT32_MAX, INT32_MIN};
+  const double doubles[] = {0.0,   -0.0,   1.0,       -1.5,       2.5,         0.125, 3.14159,
+                            2.675, 1234.5, 1e-5,      1e-10,      123456789.0, 1e21,  -9.9999e15,
+                            1e300, 5e-324, 1.0 / 0.0, -1.0 / 0.0, 0.000123456};
+  values::ErrorReporter reporter;
+  Formatter f;
+  int compared = 0;
+  for (const char* flags : flagSets) {
+    for (const char* width : widths) {
+      for (const char* precision : precisions) {
+        for (char letter : std::string("diouxXeEfgG")) {
+          for (const char* size : {"", "l"}) {
+            bool integer = std::string("diouxX").find(letter) != std::string::npos;
+            if (!integer && *size) continue;
+            std::string spec = std::string("%") + flags + width + precision + size + letter;
+            std::string cSpec =
+                std::string("%") + flags + width + precision + (integer ? "ll" : "") + letter;
+            auto check = [&](const values::ValueCell& cell, auto cValue) {
+              const values::ValueCell* args[2];
+              values::ValueCell formatCell;
+              formatCell.setText(spec);
+              args[0] = &formatCell;
+              args[1] = &cell;
+              std::string ours(f.format(ArgList(args, 2), {}, reporter));
+              char expected[512];
+              std::snprintf(expected, sizeof expected, cSpec.c_str(), cValue);
+              EXPECT_EQ(ours, expected) << spec;
+              ++compared;
+            };
+            if (integer) {
+              bool isSigned = letter == 'd' || letter == 'i';
+              for (int32_t v : integers) {
+                values::ValueCell cell;
+                cell.setInt(v);
+                if (isSigned) {
+                  long long c = *size ? v : static_cast<int16_t>(v);
+                  check(cell, c);
+                } else {
+                  unsigned long long c =
+                      *size ? static_cast<uint32_t>(v) : static_cast<uint16_t>(v);
+                  check(cell, c);
+                }
+              }
+            } else {
+              for (double v : doubles) {
+                values::ValueCell cell;
+                cell.setFloat(v);
+                check(cell, v);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 20000);
 }
 
 TEST(FindConversion, ReportsTheSpecificationParts) {
