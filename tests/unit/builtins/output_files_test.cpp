@@ -2,7 +2,10 @@
 // reopen, the close warnings, buffering and flushing, open failures.
 #include "builtins/output_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -165,6 +168,27 @@ TEST_F(OutputFilesTest, StandardErrorIsWrittenAtTheEndOfEachCallStandardOutputIs
   EXPECT_EQ(ReadFile("captured-stdout"), "");
   files.flushAll();
   EXPECT_EQ(ReadFile("captured-stdout"), "out");
+}
+
+TEST_F(OutputFilesTest, TerminalOutputIsWrittenAtTheEndOfEachCall) {
+  int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+    GTEST_SKIP() << "no pseudo-terminal";
+  }
+  int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  {
+    values::ErrorReporter reporter;
+    OutputFiles files(reporter, terminal, stderrFd_);
+    EXPECT_EQ(files.standardOutput().flushing(), OutputStream::Flushing::EachCall);
+    files.standardOutput().write("prompt> ");
+    files.standardOutput().endCall();
+    char got[16] = {};
+    ssize_t n = ::read(master, got, sizeof got);
+    EXPECT_EQ(std::string(got, n > 0 ? static_cast<size_t>(n) : 0), "prompt> ");
+  }
+  ::close(terminal);
+  ::close(master);
 }
 
 TEST_F(OutputFilesTest, ADiagnosticFlushesPendingOutputFirst) {
