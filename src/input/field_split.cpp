@@ -3,6 +3,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vorin::input {
 
 namespace {
@@ -22,24 +26,69 @@ inline bool isBlank(char c) {
   return kBlanks.is[static_cast<unsigned char>(c)];
 }
 
+// Bit i set when p[i] (i < 64) is a blank, tab or newline.
+inline uint64_t blankMask(const char* p) {
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), nl = _mm_set1_epi8('\n');
+  uint64_t bits = 0;
+  for (int k = 0; k < 4; ++k) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, tab)),
+                             _mm_cmpeq_epi8(v, nl));
+    bits |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(m))) << (16 * k);
+  }
+  return bits;
+#else
+  uint64_t bits = 0;
+  for (int i = 0; i < 64; ++i) bits |= static_cast<uint64_t>(isBlank(p[i])) << i;
+  return bits;
+#endif
+}
+
 // Runs of blanks separate; leading and trailing runs give no fields, so every field is a
-// maximal run of other characters.
+// maximal run of other characters. The text is taken 64 characters at a time: the places where
+// blank and non-blank meet are the bits of one mask, and each pair of them is a field, which
+// spares the branch per character that a character loop mispredicts at every field boundary.
 int splitWhitespace(std::string_view text, FieldSpan* spans, int maxFields, bool& dropped) {
   const char* const base = text.data();
-  const char* p = base;
-  const char* const end = base + text.size();
+  const size_t n = text.size();
   int count = 0;
-  for (;;) {
-    while (p != end && isBlank(*p)) ++p;
-    if (p == end) break;
-    if (count == maxFields) {
-      dropped = true;
-      break;
+  bool inField = false;
+  uint32_t fieldStart = 0;
+  uint64_t carry = 0;  // 1 when the character before the block was not blank
+  char tail[64];
+  for (size_t off = 0; off < n; off += 64) {
+    const char* block = base + off;
+    if (n - off < 64) {
+      // The last block, padded with blanks: a field running to the end closes at n.
+      std::memset(tail, ' ', sizeof tail);
+      std::memcpy(tail, block, n - off);
+      block = tail;
     }
-    const char* start = p;
-    while (p != end && !isBlank(*p)) ++p;
-    spans[count].start = static_cast<uint32_t>(start - base);
-    spans[count].length = static_cast<uint32_t>(p - start);
+    const uint64_t word = ~blankMask(block);
+    uint64_t edges = word ^ ((word << 1) | carry);
+    carry = word >> 63;
+    while (edges) {
+      const uint32_t at =
+          static_cast<uint32_t>(off) + static_cast<uint32_t>(__builtin_ctzll(edges));
+      edges &= edges - 1;
+      if (!inField) {
+        if (count == maxFields) {
+          dropped = true;
+          return count;
+        }
+        fieldStart = at;
+      } else {
+        spans[count].start = fieldStart;
+        spans[count].length = at - fieldStart;
+        ++count;
+      }
+      inField = !inField;
+    }
+  }
+  if (inField) {  // only when the text ends exactly at a block end
+    spans[count].start = fieldStart;
+    spans[count].length = static_cast<uint32_t>(n) - fieldStart;
     ++count;
   }
   return count;

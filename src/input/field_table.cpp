@@ -3,6 +3,7 @@
 #include "input/field_table.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -19,8 +20,10 @@ namespace {
 const std::array<Text, FieldTable::kFieldCount>& fieldNames() {
   static const std::array<Text, FieldTable::kFieldCount> names = [] {
     std::array<Text, FieldTable::kFieldCount> a;
+    char name[8];
     for (int i = 0; i < FieldTable::kFieldCount; ++i) {
-      a[i] = Text::permanent("$" + std::to_string(i));
+      int n = std::snprintf(name, sizeof name, "$%d", i);
+      a[i] = Text::permanent({name, static_cast<size_t>(n)});
     }
     return a;
   }();

@@ -511,3 +511,54 @@ TEST(FieldTable, LazySplitIsSkippedWhenNothingAsks) {
 
 }  // namespace
 }  // namespace vorin::input
+
+namespace vorin::input {
+namespace {
+
+// The blank-run splitter works on blocks of characters; around block edges it must give exactly
+// what a character-by-character reading of the rule gives.
+TEST(FieldSplit, BlankRunsAtEveryLengthAndPlace) {
+  unsigned seed = 1;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  const char alphabet[] = {' ', '\t', '\n', 'a', 'b', '\r', '\v', ','};
+  FieldSeparator sep;
+  FieldSpan spans[kMaxFields];
+  for (int round = 0; round < 3000; ++round) {
+    size_t len = round < 300 ? round : next() % 400;
+    std::string text;
+    for (size_t i = 0; i < len; ++i) text += alphabet[next() % (round % 3 == 0 ? 8 : 4)];
+    std::vector<std::string> expected;
+    for (size_t p = 0; p < len;) {
+      if (text[p] == ' ' || text[p] == '\t' || text[p] == '\n') {
+        ++p;
+        continue;
+      }
+      size_t q = p;
+      while (q < len && text[q] != ' ' && text[q] != '\t' && text[q] != '\n') ++q;
+      expected.push_back(text.substr(p, q - p));
+      p = q;
+    }
+    bool dropped = true;
+    int n = SplitFields(text, sep, spans, kMaxFields, dropped);
+    std::vector<std::string> got;
+    for (int i = 0; i < n; ++i) got.push_back(text.substr(spans[i].start, spans[i].length));
+    ASSERT_EQ(got, expected) << "text of length " << len;
+    EXPECT_FALSE(dropped);
+  }
+  // A field that ends exactly at a block end, and a limit reached inside a block.
+  std::string exact(63, 'x');
+  exact = " " + exact;
+  bool dropped = false;
+  ASSERT_EQ(SplitFields(exact, sep, spans, kMaxFields, dropped), 1);
+  EXPECT_EQ(spans[0].start, 1u);
+  EXPECT_EQ(spans[0].length, 63u);
+  ASSERT_EQ(SplitFields(std::string(128, 'x'), sep, spans, kMaxFields, dropped), 1);
+  EXPECT_EQ(spans[0].length, 128u);
+  EXPECT_EQ(SplitFields("a b c d", sep, spans, 2, dropped), 2);
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(SplitFields("a b ", sep, spans, 2, dropped), 2);
+  EXPECT_FALSE(dropped);
+}
+
+}  // namespace
+}  // namespace vorin::input
