@@ -10,9 +10,6 @@ namespace vorin::regex {
 
 namespace {
 
-// Next-state tables cost 514 bytes a state; beyond this many states the rest walk their lists.
-constexpr size_t kMaxTabledStates = 16384;
-
 bool SameSet(const MemberList& a, const MemberList& b) {
   for (int k = 0; k < 4; ++k)
     if (a.bits[k] != b.bits[k]) return false;
@@ -263,12 +260,21 @@ class Builder {
         p.transitions.push_back(t);
       }
     }
-    for (size_t s = 0; s < p.states.size() && s < kMaxTabledStates; ++s) {
+    size_t tabled = std::min(p.states.size(), kMaxTabledStates);
+    p.tables.assign(tabled * RegexProgram::kTableSize, kNoTableState);
+    p.flags.assign(p.states.size(), 0);
+    for (size_t s = 0; s < p.states.size(); ++s) {
       RegexState& st = p.states[s];
-      if (st.hasPairClass) continue;
-      st.table = static_cast<int64_t>(p.tables.size());
-      p.tables.resize(p.tables.size() + RegexProgram::kTableSize, kNoTableState);
-      uint16_t* tab = p.tables.data() + st.table;
+      uint8_t& f = p.flags[s];
+      if (st.accept) f |= kFlagAccept;
+      if (st.endMark) f |= kFlagSpecial;
+      if (s >= tabled || st.hasPairClass) {
+        f |= kFlagSpecial;
+        continue;
+      }
+      st.tabled = true;
+      f |= kFlagTabled;
+      uint16_t* tab = p.tables.data() + s * RegexProgram::kTableSize;
       // Earlier transitions win: fill only what is still empty.
       auto set = [&](int c, uint32_t target) {
         if (tab[c] == kNoTableState) tab[c] = static_cast<uint16_t>(target);
@@ -311,6 +317,27 @@ class Builder {
       }
     }
     if (p.startSetCount != 1) p.singleStartChar = -1;
+    findLiteral();
+  }
+
+  // A chain of single literal transitions ending in an accepting state without transitions: the
+  // leftmost match is the first occurrence of the string.
+  void findLiteral() {
+    RegexProgram& p = *prog_;
+    std::string lit;
+    size_t s = 0;
+    for (; s < p.states.size(); ++s) {
+      const RegexState& st = p.states[s];
+      if (st.endMark || st.hasStartAnchor) return;
+      if (st.transitionCount == 0) break;
+      const RegexTransition& t = p.transitions[st.firstTransition];
+      if (st.accept || st.transitionCount != 1 || t.kind != LabelKind::Literal || t.ch == 0 ||
+          t.target != s + 1)
+        return;
+      lit.push_back(static_cast<char>(t.ch));
+    }
+    if (s + 1 != p.states.size() || !p.states[s].accept || lit.empty()) return;
+    p.literal = std::move(lit);
   }
 };
 

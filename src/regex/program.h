@@ -33,6 +33,8 @@ inline constexpr uint32_t kNoState = 0xFFFFFFFFu;
 inline constexpr uint16_t kNoTableState = 0xFFFF;
 // Larger automata do not compile (the state numbers are 16-bit).
 inline constexpr size_t kMaxStates = 65000;
+// Next-state tables cost 514 bytes a state; beyond this many states the rest walk their lists.
+inline constexpr size_t kMaxTabledStates = 16384;
 
 // A class member list in the order written (duplicates kept), with its set and, for paired
 // classes, the 1-based position of each character's first occurrence.
@@ -59,11 +61,18 @@ struct RegexState {
   bool hasPairClass = false;
   uint32_t firstTransition = 0;  // into RegexProgram::transitions, in priority order
   uint32_t transitionCount = 0;
-  // Offset of the state's next-state table in RegexProgram::tables, or -1 when the state has
-  // paired-class transitions (its steps depend on the pair memory and take the ordered walk).
-  // A state with start-anchor transitions has a table too: it holds the steps with start anchors
-  // off, which is every step but the very first of a search.
-  int64_t table = -1;
+  // Whether the state has a next-state table (at tables[index * kTableSize]). States with
+  // paired-class transitions have none: their steps depend on the pair memory and take the
+  // ordered walk. A state with start-anchor transitions has one: it holds the steps with start
+  // anchors off, which is every step but the very first of a search.
+  bool tabled = false;
+};
+
+// Per-state bits read by the search's inner loop.
+enum StateFlag : uint8_t {
+  kFlagTabled = 1,   // the state has a next-state table
+  kFlagSpecial = 2,  // entering it needs the general step (no table, or an end mark)
+  kFlagAccept = 4,
 };
 
 // A deterministic automaton whose transitions carry the expression's own labels and are tried
@@ -73,9 +82,14 @@ class RegexProgram {
   std::vector<RegexState> states;
   std::vector<RegexTransition> transitions;
   std::vector<MemberList> memberLists;
-  // kTableSize entries per tabled state: next state for each character and for the end.
+  // kTableSize entries per state (the first kMaxTabledStates states): the next state for each
+  // character and for the end, or kNoTableState.
   std::vector<uint16_t> tables;
   static constexpr size_t kTableSize = 257;
+  std::vector<uint8_t> flags;  // StateFlag bits per state
+  // When the automaton is a plain chain of literals (a fixed string and nothing else), the string;
+  // the search is then a substring search with the same result.
+  std::string literal;
   // Characters (and kEndOfSubject) on which the start state has a transition when start anchors
   // are off: an attempt from any other origin fails at once.
   bool startSet[kTableSize] = {};
