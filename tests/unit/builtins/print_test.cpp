@@ -12,7 +12,9 @@
 #include "temp_dir.h"
 #include "test_cells.h"
 
-// Counts allocations while a test asks for it.
+// Counts allocations while a test asks for it. The replacement operators pair malloc with free
+// themselves; GCC cannot see that once they are inlined into their callers.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<bool> gCounting{false};
 std::atomic<long> gAllocations{0};
