@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "regex/program.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -205,6 +207,49 @@ bool FindRebuildSeparator(std::string_view text, size_t from, const FieldSeparat
       return sep.expression && sep.expression->find(text, from, start, length);
   }
   return false;
+}
+
+namespace {
+
+class RegexSplitExpression final : public SplitExpression {
+ public:
+  explicit RegexSplitExpression(std::shared_ptr<const regex::RegexProgram> program)
+      : program_(std::move(program)), anchored_(regex::IsAnchored(*program_)) {}
+
+  bool find(std::string_view text, size_t from, size_t& start, size_t& length) const override {
+    if (from > text.size()) return false;
+    std::string_view rest = text.substr(from);
+    size_t base = from;
+    bool atStart = true;
+    for (;;) {
+      regex::SearchResult r = regex::SearchProgram(*program_, rest, true, anchored_, atStart);
+      if (!r.found()) return false;
+      const size_t at = static_cast<size_t>(r.start);
+      if (r.length > 0) {
+        start = base + at;
+        length = r.length;
+        return true;
+      }
+      // The longest match there is empty, so nothing starting there separates: look further
+      // on, where the text no longer counts as starting (an anchored expression cannot match).
+      if (anchored_ || at >= rest.size()) return false;
+      base += at + 1;
+      rest.remove_prefix(at + 1);
+      atStart = false;
+    }
+  }
+
+ private:
+  std::shared_ptr<const regex::RegexProgram> program_;
+  bool anchored_;
+};
+
+}  // namespace
+
+std::shared_ptr<const SplitExpression> MakeRegexSplitExpression(
+    std::shared_ptr<const regex::RegexProgram> program) {
+  if (!program) return nullptr;
+  return std::make_shared<RegexSplitExpression>(std::move(program));
 }
 
 }  // namespace vorin::input

@@ -48,6 +48,17 @@ bool pointsInto(std::string_view text, const TextRep* rep) {
 
 // ---------------------------------------------------------------------------------------------
 
+std::shared_ptr<const SplitExpression> RegexSeparatorCompiler::compileText(std::string_view text) {
+  return MakeRegexSplitExpression(regex::CompileDynamicText(text, constants_, source_));
+}
+
+std::shared_ptr<const SplitExpression> RegexSeparatorCompiler::compileRegexConstant(
+    uint16_t index) {
+  return MakeRegexSplitExpression(constants_.program(index, source_));
+}
+
+// ---------------------------------------------------------------------------------------------
+
 RecordStore::RecordStore() : rep_(TextRep::empty()) {}
 RecordStore::~RecordStore() {
   rep_->release();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "input/field_split.h"
+#include "regex/constant_table.h"
 #include "values/convert.h"
 #include "values/value_cell.h"
 
@@ -32,6 +33,21 @@ class SeparatorCompiler {
   // Null when the text does not compile.
   virtual std::shared_ptr<const SplitExpression> compileText(std::string_view text) = 0;
   virtual std::shared_ptr<const SplitExpression> compileRegexConstant(uint16_t index) = 0;
+};
+
+// Separators compiled by the regular-expression engine: texts through the dynamic-text cache
+// (expanded at every assignment, since {name} reads current values), Regex values through the
+// program's constant table.
+class RegexSeparatorCompiler final : public SeparatorCompiler {
+ public:
+  RegexSeparatorCompiler(regex::RegexConstantTable& constants, regex::ExpansionSource* source)
+      : constants_(constants), source_(source) {}
+  std::shared_ptr<const SplitExpression> compileText(std::string_view text) override;
+  std::shared_ptr<const SplitExpression> compileRegexConstant(uint16_t index) override;
+
+ private:
+  regex::RegexConstantTable& constants_;
+  regex::ExpansionSource* source_;
 };
 
 // A text that holds records: reused in place while nobody else holds it.
