@@ -156,9 +156,10 @@ INSTANTIATE_TEST_SUITE_P(Separators, SplitCases,
 
 TEST(FieldTable, CellsAreNamedFieldCells) {
   FieldTable t;
-  for (int n : {0, 1, 57, 1023}) {
+  const std::pair<int, const char*> names[] = {{0, "$0"}, {1, "$1"}, {57, "$57"}, {1023, "$1023"}};
+  for (const auto& [n, name] : names) {
     const ValueCell& c = t.field(n);
-    EXPECT_EQ(c.name->view(), "$" + std::to_string(n));
+    EXPECT_EQ(c.name->view(), name);
     EXPECT_EQ(c.persistent, 1);
     EXPECT_EQ(c.isField, 1);
   }
