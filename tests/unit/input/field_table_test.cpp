@@ -283,6 +283,25 @@ TEST(FieldTable, RebuildUsesEveryKindsText) {
   EXPECT_EQ(t.field(4).textView(), "d");
 }
 
+// Rebuilt and reassigned records share texts by count; none may be overwritten while held.
+TEST(FieldTable, RebuildAfterReassigningARebuiltRecord) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  t.setRecord("a b c");
+  t.field(2).setText(Text("X"));
+  t.fieldChanged(2);
+  Text kept = t.field(0).text();
+  EXPECT_EQ(t.recordAssigned(), 3);  // $0 = $0
+  t.field(1).setText(Text("Y"));
+  t.fieldChanged(1);
+  EXPECT_EQ(t.recordText(), "Y X c");
+  EXPECT_EQ(kept.view(), "a X c");
+  t.setRecord("p q");
+  EXPECT_EQ(kept.view(), "a X c");
+  EXPECT_EQ(t.field(2).textView(), "q");
+}
+
 TEST(FieldTable, RebuildFollowsALoweredNF) {
   Vars v;
   FieldTable t;
