@@ -74,6 +74,13 @@ class Printer {
   explicit Printer(const vars::VariableTable* v) : vars_(v) {}
   std::string out;
 
+  // Appends `head` and the decimal number.
+  void put(const char* head, long n) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%ld", head, n);
+    out += buf;
+  }
+
   void expr(const Expr* e) {
     if (!e) {
       out += '-';
@@ -82,17 +89,17 @@ class Printer {
     char buf[64];
     switch (e->kind) {
       case ExprKind::Integer:
-        out += std::to_string(e->intValue);
+        put("", e->intValue);
         break;
       case ExprKind::Float:
         std::snprintf(buf, sizeof buf, "%gf", e->floatValue);
         out += buf;
         break;
       case ExprKind::String:
-        out += "s" + std::to_string(e->index);
+        put("s", e->index);
         break;
       case ExprKind::Regex:
-        out += "r" + std::to_string(e->index);
+        put("r", e->index);
         break;
       case ExprKind::Char:
         if (e->ch >= 32 && e->ch < 127) {
@@ -100,19 +107,19 @@ class Printer {
           out += static_cast<char>(e->ch);
           out += '\'';
         } else {
-          out += "'\\" + std::to_string(e->ch) + "'";
+          put("'\\", e->ch), out += '\'';
         }
         break;
       case ExprKind::Global:
         if (vars_ && e->index < vars_->count()) {
           out += vars_->name(e->index);
-          out += "#" + std::to_string(e->index);
+          put("#", e->index);
         } else {
-          out += "g" + std::to_string(e->index);
+          put("g", e->index);
         }
         break;
       case ExprKind::Local:
-        out += "L" + std::to_string(e->level) + "." + std::to_string(e->index);
+        put("L", e->level), put(".", e->index);
         break;
       case ExprKind::Field:
         open("$"), expr(e->a), close();
@@ -163,7 +170,7 @@ class Printer {
         break;
       }
       case ExprKind::UserCall:
-        out += "(ucall:" + std::to_string(e->index);
+        put("(ucall:", e->index);
         if (!e->parenthesized) out += '*';
         list(e->items);
         if (e->message) out += std::string(" !") + e->message;
@@ -183,7 +190,7 @@ class Printer {
       case ExprKind::RuntimeError:
         out += "(error \"";
         out += e->message;
-        out += "\" " + std::to_string(e->severity) + ")";
+        put("\" ", e->severity), out += ')';
         break;
     }
   }
@@ -269,8 +276,8 @@ class Printer {
         open("deletea"), expr(s->expr), close();
         break;
       case StmtKind::Local:
-        out += "(local list" + std::to_string(s->localList) + " n" + std::to_string(s->localCount) +
-               " level" + std::to_string(s->localLevel) + " ";
+        put("(local list", s->localList), put(" n", s->localCount), put(" level", s->localLevel);
+        out += ' ';
         expr(s->expr);
         close();
         break;
@@ -327,7 +334,7 @@ std::string PrintProgram(const Program& prog, const vars::VariableTable* variabl
     if (r.group) {
       p.out += "GROUP";
       for (int i = 0; i < r.group->memberCount; ++i) {
-        p.out += " /" + r.group->texts[i] + "/ ";
+        p.out += " /", p.out += r.group->texts[i], p.out += "/ ";
         if (r.group->actions[i] == prog.defaultAction) {
           p.out += "default";
         } else {
@@ -356,7 +363,7 @@ std::string PrintProgram(const Program& prog, const vars::VariableTable* variabl
     const frontend::UserFunction& f = prog.functions[i];
     p.out += "FUNCTION ";
     p.out += f.name.view();
-    p.out += " params" + std::to_string(f.paramCount);
+    p.put(" params", f.paramCount);
     if (f.varargs) p.out += " varargs";
     p.out += " arrays:";
     for (int k = 0; k < f.paramCount; ++k) p.out += f.arrayParam[k] ? '1' : '0';
