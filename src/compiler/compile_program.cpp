@@ -88,4 +88,55 @@ Program compileProgram(CompileContext& ctx, std::vector<ProgramSource> sources) 
   return second;
 }
 
+ExecuteUnit compileExecute(CompileContext& ctx, Program& program, std::string_view text,
+                           std::vector<std::string> lines) {
+  frontend::Scanner scanner(
+      frontend::ScannerContext{ctx.reporter, ctx.variables, ctx.strings, ctx.regexes});
+  const int firstNewGlobal = ctx.variables.count();
+  ExecuteUnit unit;
+  unit.firstLocalList = program.localLists.size();
+  auto load = [&]() {
+    if (lines.empty()) {
+      scanner.setSingleLine(text);
+    } else {
+      scanner.setTextLines(lines);
+    }
+  };
+  auto parse = [&](bool checks) {
+    load();
+    Parser parser(ctx, program, scanner, checks, *unit.arena);
+    unit.body = parser.compileExecuteStatements();
+    scanner.clearSource();
+  };
+  parse(true);
+  if (!program.functions.empty() && ctx.variables.count() > firstNewGlobal) {
+    const int before = ctx.variables.count();
+    RemoveFunctionNames(ctx.variables, program.functions, firstNewGlobal);
+    if (ctx.variables.count() != before) {
+      // A function was named: parse again with the names known.
+      program.localLists.truncate(unit.firstLocalList);
+      unit.arena = std::make_unique<Arena>();
+      scanner.knownFunctions = &program.functions.names();
+      parse(false);
+      scanner.knownFunctions = nullptr;
+    }
+  }
+
+  const Stmt* first = unit.body->stmts.empty() ? nullptr : unit.body->stmts[0];
+  Expr* e = unit.arena->make<Expr>();
+  if (first && first->kind == StmtKind::Expression) {
+    unit.expression = first->expr;
+  } else if (!first || first->kind == StmtKind::Empty) {
+    e->kind = ExprKind::Empty;
+    unit.expression = e;
+  } else {
+    e->kind = ExprKind::RuntimeError;
+    e->message = "Undefined Symbol.";
+    e->severity = 4;
+    e->line = first->line;
+    unit.expression = e;
+  }
+  return unit;
+}
+
 }  // namespace vorin::compiler

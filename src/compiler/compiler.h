@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/ast.h"
@@ -74,5 +75,23 @@ struct Program {
 // globals move down) and, when the program defines functions, the trees are built by a second
 // parse in which calls are known.
 Program compileProgram(CompileContext& ctx, std::vector<ProgramSource> sources);
+
+// Text given to `execute`: compiled as statements (the end of the text also ends the last one)
+// with the program's functions known; new globals stay in the variable table. The caller
+// releases the unit after the run and truncates `program.localLists` back to `firstLocalList`.
+struct ExecuteUnit {
+  std::unique_ptr<Arena> arena = std::make_unique<Arena>();
+  const Stmt* body = nullptr;  // a Sequence
+  // The text evaluated as an expression list: the first statement's expressions when it is an
+  // expression statement; Empty for an empty text or `;`; otherwise a node that raises what the
+  // run time reports for a statement keyword there.
+  const Expr* expression = nullptr;
+  int firstLocalList = 0;
+};
+
+// `lines` empty: `text` is one line (single-line mode). Otherwise the lines of an array, each
+// but the last ending with a newline.
+ExecuteUnit compileExecute(CompileContext& ctx, Program& program, std::string_view text,
+                           std::vector<std::string> lines = {});
 
 }  // namespace vorin::compiler

@@ -10,8 +10,15 @@
 namespace vorin::compiler {
 
 Parser::Parser(CompileContext& ctx, Program& program, frontend::Scanner& scanner, bool checks)
-    : ctx_(ctx), prog_(program), sc_(scanner), arena_(*program.arena), checks_(checks) {
+    : Parser(ctx, program, scanner, checks, *program.arena) {}
+
+Parser::Parser(CompileContext& ctx, Program& program, frontend::Scanner& scanner, bool checks,
+               Arena& arena)
+    : ctx_(ctx), prog_(program), sc_(scanner), arena_(arena), checks_(checks) {
   scanStack_.reserve(kScanStackSize);
+  // Text compiled while a function runs sees its local levels; new ones go above them.
+  localLevel_ = outerLevel_ = ctx.variables.levelCount();
+  sc_.localLevelCount = localLevel_;
 }
 
 Code Parser::advance(bool operandExpected) {

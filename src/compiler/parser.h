@@ -33,6 +33,14 @@ class Parser {
   // `checks` is false for the second parse of a program with functions: the first one has
   // already made every check, and the second one only builds the tree that runs.
   Parser(CompileContext& ctx, Program& program, frontend::Scanner& scanner, bool checks);
+  // Builds the trees in `arena` instead of the program's (text compiled by `execute`).
+  Parser(CompileContext& ctx, Program& program, frontend::Scanner& scanner, bool checks,
+         Arena& arena);
+  // Closes the local levels still open when an error ended the compilation, so that a trapped
+  // error in `execute` leaves the variable table's scopes as they were.
+  ~Parser() { closeLocalLevels(outerLevel_); }
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
 
   // The default action "{ print $0; }".
   const Stmt* compileDefaultAction();
@@ -42,6 +50,9 @@ class Parser {
   // --- pieces used directly by the unit tests ---
   // An action text ({ ... }) in single-line mode.
   const Stmt* compileActionText(std::string_view text);
+  // Text given to `execute`, already made current in the scanner: statements up to the end of
+  // the text, which also ends the last one. Returns a Sequence.
+  Stmt* compileExecuteStatements();
 
  private:
   friend class ParserTestAccess;
@@ -122,6 +133,7 @@ class Parser {
   int statementNesting_ = 0;
   int subscriptCount_ = 0;
   bool inSeen_ = false;
+  bool endEndsStatement_ = false;
 
   // statement compiler state
   bool inLoop_ = false;
@@ -131,6 +143,7 @@ class Parser {
   bool defaultSeen_ = false;
   bool insideFunction_ = false;
   int localLevel_ = 0;
+  int outerLevel_ = 0;  // levels open before this compilation began
   int currentFunction_ = -1;
 
   frontend::PendingGroup pending_;

@@ -276,7 +276,20 @@ Stmt* Parser::statement(bool topLevel) {
     advance(true);
     return s;
   }
+  if (cur() == Code::End && endEndsStatement_ && s->kind != StmtKind::Empty) return s;
   if (!isCompound) error("No ';' Terminating Statement.");
+  return s;
+}
+
+Stmt* Parser::compileExecuteStatements() {
+  endEndsStatement_ = true;
+  sc_.patternMode = false;
+  advance(true);
+  Stmt* s = stmt(StmtKind::Sequence, line());
+  std::vector<Stmt*> body;
+  while (cur() != Code::End) body.push_back(statement(false));
+  s->stmts = span(body);
+  closeLocalLevels(outerLevel_);
   return s;
 }
 

@@ -56,6 +56,10 @@ class LocalListTable {
   const std::vector<values::Text>& operator[](int i) const { return *lists_[i]; }
   // Returns the new list's number.
   int add(std::vector<values::Text> names);
+  // Drops the lists from number `n` on (those made for one `execute` text).
+  void truncate(int n) {
+    if (n < size()) lists_.resize(n);
+  }
 
  private:
   std::vector<std::unique_ptr<const std::vector<values::Text>>> lists_;

@@ -105,8 +105,7 @@ TEST(UserFunctions, HeadersRecordParametersAndArrayUse) {
   ASSERT_EQ(names.size(), 4u);
   EXPECT_EQ(names[2].view(), "vargc");
   EXPECT_EQ(names[3].view(), "vargv");
-  EXPECT_EQ(PrintStmt(f.body),
-            "(block (expr (= (index L0.0 1) L0.2)) (return (index L0.3 2)))");
+  EXPECT_EQ(PrintStmt(f.body), "(block (expr (= (index L0.0 1) L0.2)) (return (index L0.3 2)))");
   EXPECT_EQ(p.functions[1].arrayParam, (std::vector<uint8_t>{0, 1, 0, 0}));
   EXPECT_FALSE(p.functions[1].varargs);
   EXPECT_EQ(p.functions[2].paramCount, 0);
@@ -178,14 +177,51 @@ TEST(CompileSpeed, TenThousandLines) {
   CompileEnv env;
   auto start = std::chrono::steady_clock::now();
   Program p = env.compileFile(text);
-  double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(p.rules.ruleList.size(), 9999u);
   EXPECT_EQ(env.regexes.sources.size(), 50u);
   EXPECT_EQ(p.functions.size(), 1);
   // Generous enough for sanitizer builds; a release build takes a small fraction of this.
   EXPECT_LT(seconds, 5.0);
   std::printf("10,000 lines compiled in %.3f s\n", seconds);
+}
+
+}  // namespace
+}  // namespace vorin::compiler::testing
+
+namespace vorin::compiler::testing {
+namespace {
+
+TEST(ExecuteText, StatementsExpressionsAndCalls) {
+  CompileEnv env;
+  Program p = env.compileFile("BEGIN { y = 1; }\nfunction f(a) { return a; }\n");
+  const int globals = env.variables.count();
+
+  ExecuteUnit u = compileExecute(env.ctx, p, "x = 5");
+  EXPECT_EQ(PrintStmt(u.body, &env.variables), "(seq (expr (= x#31 5)))");
+  EXPECT_EQ(env.variables.count(), globals + 1);  // x stays
+
+  u = compileExecute(env.ctx, p, "2 * 3; y");
+  EXPECT_EQ(PrintExpr(u.expression), "(* 2 3)");
+
+  u = compileExecute(env.ctx, p, "z = f(2) + y");
+  EXPECT_EQ(PrintStmt(u.body, &env.variables), "(seq (expr (= z#32 (+ (ucall:0 2) y#30))))");
+  EXPECT_EQ(env.variables.count(), globals + 2);  // z, but not f
+
+  u = compileExecute(env.ctx, p, "if (1) y = 2");
+  EXPECT_EQ(PrintStmt(u.body), "(seq (if 1 (expr (= g30 2))))");
+  EXPECT_EQ(PrintExpr(u.expression), "(error \"Undefined Symbol.\" 4)");
+
+  u = compileExecute(env.ctx, p, "", {"local a = 1;\n", "y = a"});
+  EXPECT_EQ(PrintStmt(u.body), "(seq (local list1 n1 level0 (= L0.0 1)) (expr (= g30 L0.0)))");
+  EXPECT_EQ(u.firstLocalList, 1);
+  EXPECT_EQ(PrintExpr(compileExecute(env.ctx, p, "").expression), "<empty>");
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_THROW(compileExecute(env.ctx, p, "local q; { x = 1"), values::FatalError);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr().substr(0, 37),
+            "Error: No ';' Terminating Statement.\n");
+  EXPECT_EQ(env.variables.levelCount(), 0);  // the level of `local q` is closed again
 }
 
 }  // namespace
