@@ -282,6 +282,24 @@ TEST(CompileLimits, LocalListsAndFunctions) {
   EXPECT_EQ(f.severity, 5);
 }
 
+// Declarations longer than their lists can hold are refused.
+TEST(CompileLimits, LongDeclarationLists) {
+  auto names = [](int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += (i ? ", p" : "p") + std::to_string(i);
+    return out;
+  };
+  EXPECT_EQ(CompileFailure("function f(" + names(771) + ") { }").severity, -1);
+  Failure f = CompileFailure("function f(" + names(772) + ") { }");
+  EXPECT_EQ(f.message, "Exceeded Limits on Number of Local Variable Definitions (2).");
+  EXPECT_EQ(CompileFailure("BEGIN { local " + names(386) + "; }").severity, -1);
+  // Every item of a list keeps its operand kind until the list ends, so the ScanStack is full
+  // before a `local` statement could declare a 387th name.
+  f = CompileFailure("BEGIN { local " + names(387) + "; }");
+  EXPECT_EQ(f.message, "Exceeded Internal Stack Size on Scan.");
+  EXPECT_EQ(f.severity, 5);
+}
+
 TEST(CompileLimits, SingleLineModeNeedsNoFurtherLine) {
   Failure f = CompileFailure("BEGIN { x = 1; } # comment", /*singleLine=*/true);
   EXPECT_EQ(f.message, "Error On Single Line Action. No Termination.");
