@@ -1,29 +1,47 @@
-// The top-level run.
+// The top-level run: start-up, compilation, BEGIN, the input phase, END, closing, exit status.
 #include "driver/run.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <new>
+#include <string>
+#include <vector>
 
+#include "builtins/dispatch.h"
+#include "compiler/compiler.h"
 #include "driver/command_line.h"
 #include "interp/interpreter.h"
+#include "interp/vm.h"
+#include "values/array.h"
 #include "values/diagnostics.h"
 
 namespace vorin::driver {
 
 namespace {
 
-int RunProgram(interp::Interpreter& in, int argc, char** argv) {
+using values::ValueCell;
+
+// Runs a list of actions in program order; an `exit` ends the list.
+void RunActions(interp::Interpreter& in, const std::vector<std::unique_ptr<interp::Unit>>& list) {
+  for (const auto& unit : list) {
+    in.vm->run(*unit);
+    if (in.runControl == 73) return;
+    in.runControl = 0;
+  }
+}
+
+int RunProgram(interp::Interpreter& in, builtins::Builtins& builtins, int argc, char** argv) {
   CommandLine cl = ScanOptions(argc, argv, in.reporter);
+  if (cl.fieldSeparator) {
+    ValueCell& fs = in.variables.VariableCell(vars::kFS);
+    fs.setText(*cl.fieldSeparator);
+    if (!in.fields.setSeparatorOption(*cl.fieldSeparator, in.separatorCompiler)) {
+      in.reporter.report("Unable To Compile Regular Expression", 5);
+    }
+  }
 
   // The program: the -f files in order, or else the first argument no option consumed.
+  std::vector<compiler::ProgramSource> sources;
   if (!cl.programFiles.empty()) {
-    for (const std::string& name : cl.programFiles) {
-      if (name == "-") continue;
-      int fd = values::openOrDie(in.reporter, name, O_RDONLY);
-      ::close(fd);
-    }
+    for (const std::string& name : cl.programFiles) sources.push_back(compiler::ProgramSource::file(name));
   } else {
     size_t i = 0;
     while (i < cl.args.size() && cl.consumed[i]) ++i;
@@ -33,8 +51,39 @@ int RunProgram(interp::Interpreter& in, int argc, char** argv) {
       return 1;
     }
     cl.consumed[i] = true;
+    sources.push_back(compiler::ProgramSource::programText(cl.args[i]));
   }
-  return 0;
+  compiler::CompileContext ctx{in.reporter, in.variables, in.strings, in.regexes};
+  in.variables.skipBuiltins = true;
+  compiler::Program program = compiler::compileProgram(ctx, std::move(sources));
+  in.variables.skipBuiltins = false;
+  in.load(std::move(program));
+  in.variables.VariableCell(vars::kNR).setInt(0);
+  in.reporter.location().lineCounter = 0;
+
+  // ARGV and ARGC: the program's path, then every argument no option used and that was not
+  // the program text.
+  ValueCell& argvCell = in.variables.VariableCell(vars::kARGV);
+  int32_t count = 0;
+  auto addArgument = [&](const std::string& text) {
+    ValueCell& e = values::GetElement(argvCell, values::KeyRef::integer(count), in.reporter);
+    e.setText(text);
+    ++count;
+  };
+  addArgument(argv[0]);
+  for (size_t i = 0; i < cl.args.size(); ++i) {
+    if (!cl.consumed[i]) addArgument(cl.args[i]);
+  }
+  in.variables.VariableCell(vars::kARGC).setInt(count);
+
+  RunActions(in, in.compiled.begin);
+  in.runControl = 0;
+  in.reporter.location().currentActionLine = 0;
+
+  RunActions(in, in.compiled.end);
+  in.reporter.location().currentActionLine = 0;
+  builtins.outputs().closeAll();
+  return in.exitStatus & 0xFF;
 }
 
 }  // namespace
@@ -45,11 +94,18 @@ int Run(int argc, char** argv) {
     return 1;
   }
   interp::Interpreter in;
+  builtins::Builtins builtins(in);
+  in.builtins = &builtins;
   try {
-    return RunProgram(in, argc, argv);
+    return RunProgram(in, builtins, argc, argv);
   } catch (const values::FatalError& e) {
+    builtins.outputs().flushAll();
+    return e.severity;
+  } catch (const values::ExecuteTrap& e) {
+    builtins.outputs().flushAll();
     return e.severity;
   } catch (const std::bad_alloc&) {
+    builtins.outputs().flushAll();
     try {
       // The sizes of a failed request inside the library are not known here.
       in.reporter.report("Out of Memory (n:      , s:      )", 6);

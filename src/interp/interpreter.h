@@ -2,29 +2,128 @@
 // in a member here; nothing else is global, so a test can make a fresh interpreter.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compiler/compiler.h"
+#include "frontend/constant_tables.h"
+#include "input/field_table.h"
+#include "input/record_reader.h"
+#include "interp/bytecode.h"
+#include "regex/constant_table.h"
+#include "regex/expand.h"
 #include "values/convert.h"
 #include "values/diagnostics.h"
+#include "vars/assign.h"
 #include "vars/eval_stack.h"
 #include "vars/variable_table.h"
 
 namespace vorin::interp {
 
+class Vm;
+
+// The built-in functions as the virtual machine calls them: the arguments are the top
+// `site.argc` entries of the stack; the handler pops them and pushes exactly one result.
+class BuiltinHandler {
+ public:
+  virtual void callBuiltin(int number, const CallSite& site) = 0;
+
+ protected:
+  ~BuiltinHandler() = default;
+};
+
+// A rule of the rule list with its compiled pattern(s) and action.
+struct CompiledRule {
+  frontend::RuleEntry* entry = nullptr;
+  std::unique_ptr<Unit> start, stop, action;
+  // GROUP rules: the combined automaton (compiled at first use) and one action per member.
+  regex::ProgramHandle group;
+  std::vector<std::unique_ptr<Unit>> memberActions;
+};
+
+struct CompiledFunction {
+  const frontend::UserFunction* definition = nullptr;
+  std::unique_ptr<Unit> body;
+};
+
+struct CompiledProgram {
+  std::vector<CompiledRule> rules;
+  std::vector<std::unique_ptr<Unit>> begin, end, initial, final, nomatch;
+  std::vector<CompiledFunction> functions;
+  std::unique_ptr<Unit> defaultAction;
+};
+
+// The side effects of assigning the record, a field, `$$0`, FS, RS and FILENAME.
+class InputHooks final : public vars::AssignHooks {
+ public:
+  explicit InputHooks(class Interpreter& in) : in_(in) {}
+  void afterAssign(values::ValueCell& target) override;
+
+ private:
+  class Interpreter& in_;
+};
+
+// Variables and fields for the `{name}` and `{$n}` references inside regular expressions.
+class Expansion final : public regex::ExpansionSource {
+ public:
+  explicit Expansion(class Interpreter& in) : in_(in) {}
+  bool variableText(std::string_view name, std::string& out) override;
+  bool variableInteger(std::string_view name, int32_t& out) override;
+  bool fieldText(int n, std::string& out) override;
+
+ private:
+  class Interpreter& in_;
+};
+
 class Interpreter {
  public:
-  Interpreter() : variables(reporter), stack(reporter) {
-    values::LocationState& loc = reporter.location();
-    loc.filename = &variables.VariableCell(vars::kFILENAME);
-    loc.fnr = &variables.VariableCell(vars::kFNR);
-  }
+  Interpreter();
+  ~Interpreter();
   Interpreter(const Interpreter&) = delete;
   Interpreter& operator=(const Interpreter&) = delete;
 
-  // What conversions read: OFMT (and, once constants exist, their source texts).
-  values::ConvertEnv convertEnv() { return {&variables.VariableCell(vars::kOFMT), nullptr}; }
+  // What conversions read: OFMT and the sources of the regular-expression constants.
+  const values::ConvertEnv& convertEnv() const { return env_; }
+  const vars::AssignContext& assignContext() const { return assign_; }
+  vars::AssignContext& assignContext() { return assign_; }
+  bool longestMatch() {
+    return values::CellToInteger(variables.VariableCell(vars::kLONGEST_EXP), env_) != 0;
+  }
+
+  // Compiles the syntax trees of `program` (taken over) into units.
+  void load(compiler::Program program);
 
   values::ErrorReporter reporter;
   vars::VariableTable variables;
   vars::EvalStack stack;
+  frontend::StringConstantTable strings;
+  regex::RegexConstantTable regexes;
+  Expansion expansion{*this};
+  input::FieldTable fields;
+  input::RecordSeparator recordSeparator;
+  input::RegexSeparatorCompiler separatorCompiler{regexes, &expansion};
+  InputHooks hooks{*this};
+  values::ValueCell matchedText;  // the cell `$$0` yields
+
+  compiler::Program program;
+  CompiledProgram compiled;
+
+  // The pending record-level request: 0, or 72 next, 73 exit, 86 endfile, 87 cycle.
+  uint8_t runControl = 0;
+  int32_t exitStatus = 0;
+  // The text the last bare regular expression of a pattern matched (for `$$0`).
+  long lastMatchStart = -1;
+  size_t lastMatchLength = 0;
+
+  BuiltinHandler* builtins = nullptr;
+  std::unique_ptr<Vm> vm;
+
+ private:
+  values::ConvertEnv env_;
+  vars::AssignContext assign_;
+  values::Text matchedTextName_ = values::Text("$$0");
 };
 
 }  // namespace vorin::interp

@@ -30,6 +30,17 @@ std::string ErrorReporter::format(std::string_view message) const {
   out += message;
   out += '\n';
   if (loc_.insideExecute) out += "From 'execute' Function.\n";
+  out += locationLines();
+  return out;
+}
+
+void ErrorReporter::writeDiagnostic(std::string_view text) {
+  if (flushHook_) flushHook_(flushContext_);
+  WriteAll(2, text);
+}
+
+std::string ErrorReporter::locationLines() const {
+  std::string out;
   char line[64];
   if (loc_.currentActionLine != 0) {
     std::snprintf(line, sizeof line, "Action File line: %d\n", loc_.currentActionLine);

@@ -50,6 +50,12 @@ class ErrorReporter {
 
   // The text the reporter would print, without printing it or deciding anything.
   std::string format(std::string_view message) const;
+  // The location lines alone ("Action File line", "Scanning File", "Line", "Record"), as the
+  // statement trace repeats them.
+  std::string locationLines() const;
+  // Writes a diagnostic text (the trace) on standard error, after the program's own buffered
+  // error output.
+  void writeDiagnostic(std::string_view text);
 
  private:
   LocationState loc_;

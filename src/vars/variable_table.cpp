@@ -106,10 +106,11 @@ ValueCell& VariableTable::VariableCell(int index) {
 }
 
 void VariableTable::pushLevel(const std::vector<Text>* names) {
-  Level level;
+  Level& level = levels_.emplace_back();
   level.names = names;
-  level.cells.resize(names ? names->size() : 0);
-  levels_.push_back(std::move(level));
+  size_t n = names ? names->size() : 0;
+  level.cells.assign(n, nullptr);
+  level.owned.resize(n);
 }
 
 void VariableTable::popLevel() {
@@ -118,14 +119,36 @@ void VariableTable::popLevel() {
 
 ValueCell& VariableTable::LocalCell(int level, int index) {
   Level& l = levels_[level - 1];
-  if (static_cast<size_t>(index) >= l.cells.size()) l.cells.resize(index + 1);
-  std::unique_ptr<ValueCell>& slot = l.cells[index];
-  if (!slot) {
-    slot = std::make_unique<ValueCell>();
-    if (l.names && static_cast<size_t>(index) < l.names->size()) slot->name = (*l.names)[index].rep();
-    slot->persistent = 1;
+  if (static_cast<size_t>(index) >= l.cells.size()) {
+    l.cells.resize(index + 1, nullptr);
+    l.owned.resize(index + 1);
   }
-  return *slot;
+  ValueCell*& cell = l.cells[index];
+  if (!cell) {
+    auto made = std::make_unique<ValueCell>();
+    if (l.names && static_cast<size_t>(index) < l.names->size()) made->name = (*l.names)[index].rep();
+    made->persistent = 1;
+    cell = made.get();
+    l.owned[index] = std::move(made);
+  }
+  return *cell;
+}
+
+void VariableTable::bindLocal(int level, int index, ValueCell* cell) {
+  Level& l = levels_[level - 1];
+  if (static_cast<size_t>(index) >= l.cells.size()) {
+    l.cells.resize(index + 1, nullptr);
+    l.owned.resize(index + 1);
+  }
+  l.owned[index].reset();
+  l.cells[index] = cell;
+}
+
+ValueCell* VariableTable::existingLocal(int level, int index, bool* own) {
+  Level& l = levels_[level - 1];
+  if (static_cast<size_t>(index) >= l.cells.size()) return nullptr;
+  if (own) *own = l.owned[index] != nullptr;
+  return l.cells[index];
 }
 
 }  // namespace vorin::vars

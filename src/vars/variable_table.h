@@ -94,13 +94,21 @@ class VariableTable {
   // --- local levels of the running user function ---
   struct Level {
     const std::vector<Text>* names = nullptr;
-    std::vector<std::unique_ptr<ValueCell>> cells;
+    // The level's cells by index: its own (in `owned`) or, for an array passed by reference,
+    // the caller's cell.
+    std::vector<ValueCell*> cells;
+    std::vector<std::unique_ptr<ValueCell>> owned;
   };
   int levelCount() const { return static_cast<int>(levels_.size()); }
   void pushLevel(const std::vector<Text>* names);
   void popLevel();
   // Level numbers are 1-based, indices 0-based; the cell is made on first use.
   ValueCell& LocalCell(int level, int index);
+  // Makes local `index` of `level` refer to `cell` (owned elsewhere) instead of a cell of its own.
+  void bindLocal(int level, int index, ValueCell* cell);
+  // The local's cell when it exists, else null; `own` tells whether the level owns it.
+  ValueCell* existingLocal(int level, int index, bool* own = nullptr);
+  Level& level(int level) { return levels_[level - 1]; }
   // A call saves its caller's whole scope stack and starts with none; the return restores it.
   std::vector<Level> saveScopes() { return std::exchange(levels_, {}); }
   void restoreScopes(std::vector<Level>&& saved) { levels_ = std::move(saved); }

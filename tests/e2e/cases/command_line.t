@@ -100,7 +100,7 @@ Error: File Not Found: missing.vr
 --- status
 2
 
-=== a program file that cannot be opened, separate form, after a good one
+=== a program file that cannot be opened after a good one: the line counter has run on
 --- file good.vr
 BEGIN { }
 --- args
@@ -110,6 +110,8 @@ good.vr
 missing.vr
 --- stderr
 Error: File Not Found: missing.vr
+Line: 1
+Record: 0
 --- status
 2
 

@@ -1,0 +1,149 @@
+// The built-in dispatcher and the small built-ins that need nothing of their own: the symbol
+// functions, e_type, length, close and system.
+#include "builtins/dispatch.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "builtins/print.h"
+#include "frontend/builtin_names.h"
+#include "interp/vm.h"
+
+namespace vorin::builtins {
+
+using values::ValueCell;
+using values::ValueKind;
+
+Builtins::Builtins(interp::Interpreter& in) : in_(in), outputs_(in.reporter) {}
+
+namespace {
+
+constexpr int kMaxArgs = 4096;
+
+// pd_sym and ud_sym: a variable by number or by name; the result is its own home cell.
+ValueCell* SymbolCell(interp::Interpreter& in, bool builtinsOnly, const ValueCell* const* args,
+                      int argc) {
+  vars::VariableTable& vars = in.variables;
+  const values::ConvertEnv& env = in.convertEnv();
+  if (argc >= 2) {
+    ValueCell* receiver = const_cast<ValueCell*>(args[1]);
+    receiver->setText(values::Text());
+    int32_t n = values::CellToInteger(*args[0], env);
+    int index = -1;
+    if (builtinsOnly && n >= 1 && n <= vars::kBuiltinCount) index = n - 1;
+    if (!builtinsOnly && n >= 1 && n <= vars.count() - vars::kBuiltinCount) {
+      index = n + vars::kBuiltinCount - 1;
+    }
+    if (index < 0) return nullptr;
+    receiver->setText(vars.nameText(index));
+    if (index == vars::kNF) in.fields.ensureSplit();
+    return &vars.VariableCell(index);
+  }
+  values::NumberText buf;
+  std::string name(values::CellText(*args[0], env, buf));
+  bool saved = vars.skipBuiltins;
+  vars.skipBuiltins = !builtinsOnly;
+  vars::LookupResult r = vars.LookupVariable(name);
+  vars.skipBuiltins = saved;
+  if (r.index == 0) return nullptr;
+  if (r.level > 0) return &vars.LocalCell(r.level, r.index - 1);
+  if (r.index - 1 == vars::kNF) in.fields.ensureSplit();
+  return &vars.VariableCell(r.index - 1);
+}
+
+}  // namespace
+
+void Builtins::callBuiltin(int number, const interp::CallSite& site) {
+  vars::EvalStack& stack = in_.stack;
+  values::ErrorReporter& reporter = in_.reporter;
+  const values::ConvertEnv& env = in_.convertEnv();
+  const int argc = site.argc;
+  const int top = stack.count();
+  const ValueCell* small[16];
+  std::unique_ptr<const ValueCell*[]> large;
+  const ValueCell** args = small;
+  if (argc > 16) {
+    large.reset(new const ValueCell*[argc > kMaxArgs ? kMaxArgs : argc]);
+    args = large.get();
+  }
+  for (int i = 0; i < argc && i < kMaxArgs; ++i) args[i] = stack.entry(top - argc + i);
+  ArgList list(args, static_cast<size_t>(argc < kMaxArgs ? argc : kMaxArgs));
+
+  if (in_.vm->traceOn()) {
+    ValueCell name;
+    name.setText(frontend::BuiltinFunctionName(number));
+    in_.vm->trace("function_b", &name);
+  }
+
+  ValueCell result;
+  ValueCell* resultRef = nullptr;  // pd_sym and ud_sym give a variable's own cell
+  PrintEnv printEnv{&in_.fields.field(0), &in_.variables.VariableCell(vars::kOFS),
+                    &in_.variables.VariableCell(vars::kORS), env};
+  switch (number) {
+    case frontend::kprint: result.setInt(Print(outputs_, list, printEnv)); break;
+    case frontend::kfprint: result.setInt(Fprint(outputs_, list, printEnv, reporter)); break;
+    case frontend::kprintf: result.setInt(Printf(outputs_, formatter_, list, env, reporter)); break;
+    case frontend::kfprintf:
+      result.setInt(Fprintf(outputs_, formatter_, list, env, reporter));
+      break;
+    case frontend::ksprintf: result.setText(Sprintf(formatter_, list, env, reporter)); break;
+    case frontend::klength: {
+      values::NumberText buf;
+      std::string_view text = argc == 0 ? in_.fields.recordText()
+                                        : values::CellText(*args[0], env, buf);
+      result.setInt(static_cast<int32_t>(text.size()));
+      break;
+    }
+    case frontend::kclose: {
+      values::NumberText buf;
+      std::string name(values::CellText(*args[0], env, buf));
+      result.setInt(CloseFile(name, nullptr, outputs_, reporter));
+      break;
+    }
+    case frontend::ksystem: {
+      values::NumberText buf;
+      std::string command(values::CellText(*args[0], env, buf));
+      outputs_.flushAll();
+      int status = std::system(command.c_str());
+      int code = 0;
+      if (status == -1) {
+        code = -1;
+      } else if (WIFEXITED(status)) {
+        code = WEXITSTATUS(status);
+      } else if (WIFSIGNALED(status)) {
+        code = 128 + WTERMSIG(status);
+      }
+      result.setInt(code);
+      break;
+    }
+    case frontend::kpd_sym:
+    case frontend::kud_sym:
+      resultRef = SymbolCell(in_, number == frontend::kpd_sym, args, argc);
+      break;
+    case frontend::ke_type:
+      result.setInt(static_cast<int32_t>(argc > 0 ? args[0]->kind : ValueKind::None));
+      if (argc > 0 && values::IsArray(*args[0])) {
+        const ValueCell* first = values::FirstElement(*args[0]);
+        result.setInt(static_cast<int32_t>(first ? first->kind : ValueKind::None));
+      }
+      break;
+    default:
+      if (number < 1 || number > frontend::kBuiltinFunctionCount) {
+        reporter.report("Bad Function Call - Internal Error.", 4);
+      }
+      reporter.report("Internal Error - Function Not Available: " +
+                          std::string(frontend::BuiltinFunctionName(number)) + ".",
+                      4);
+      break;
+  }
+  stack.truncate(top - argc);
+  if (resultRef) {
+    stack.PushCell(resultRef);
+  } else {
+    stack.PushTemp() = std::move(result);
+  }
+}
+
+}  // namespace vorin::builtins

@@ -1,0 +1,29 @@
+// The built-in dispatcher: the 53 built-in functions by number, called by the virtual machine
+// with their arguments on the evaluation stack.
+#pragma once
+
+#include <memory>
+
+#include "builtins/format.h"
+#include "builtins/output_files.h"
+#include "interp/interpreter.h"
+
+namespace vorin::builtins {
+
+class Builtins final : public interp::BuiltinHandler {
+ public:
+  explicit Builtins(interp::Interpreter& in);
+  Builtins(const Builtins&) = delete;
+  Builtins& operator=(const Builtins&) = delete;
+
+  void callBuiltin(int number, const interp::CallSite& site) override;
+
+  OutputFiles& outputs() { return outputs_; }
+
+ private:
+  interp::Interpreter& in_;
+  OutputFiles outputs_;
+  Formatter formatter_;
+};
+
+}  // namespace vorin::builtins

@@ -1,0 +1,659 @@
+// The code generator: syntax trees to units of the virtual machine.
+#include "interp/codegen.h"
+
+#include <cstdio>
+#include <string>
+
+#include "frontend/constant_tables.h"
+#include "vars/variable_table.h"
+
+namespace vorin::interp {
+
+using compiler::CaseLabel;
+using compiler::Expr;
+using compiler::ExprKind;
+using compiler::Stmt;
+using compiler::StmtKind;
+using frontend::Code;
+
+namespace {
+
+// Subscript groups of an expression's last primary, as the run time hands them to assignment
+// and to calls: a two-operand operator keeps its left operand's count.
+int SubscriptCount(const Expr* e) {
+  if (!e) return 0;
+  switch (e->kind) {
+    case ExprKind::Subscript: return static_cast<int>(e->items.size);
+    case ExprKind::PostIncrement: return SubscriptCount(e->a);
+    case ExprKind::Binary:
+    case ExprKind::In:
+    case ExprKind::Assign: return SubscriptCount(e->a);
+    case ExprKind::List: return e->items.size ? SubscriptCount(e->items[e->items.size - 1]) : 0;
+    case ExprKind::Conditional: {
+      int t = SubscriptCount(e->b), f = SubscriptCount(e->c);
+      return t == f ? t : 0;
+    }
+    default: return 0;
+  }
+}
+
+// How many values an expression leaves on the stack: one, or none for an empty operand.
+int Pushes(const Expr* e) {
+  if (!e || e->kind == ExprKind::Empty) return 0;
+  if (e->kind == ExprKind::List) return e->items.size ? Pushes(e->items[e->items.size - 1]) : 0;
+  return 1;
+}
+
+bool IsComparison(Code op) {
+  return op == Code::Less || op == Code::LessEqual || op == Code::Greater ||
+         op == Code::GreaterEqual || op == Code::Equal || op == Code::NotEqual;
+}
+
+class Generator {
+ public:
+  Generator(Unit& unit, UnitMode mode, const frontend::StringConstantTable& strings)
+      : u_(unit), strings_(strings), pattern_(mode == UnitMode::Pattern) {}
+
+  void statement(const Stmt* s);
+  void expression(const Expr* e);
+  void finish() {
+    emit(Op::End);
+    for (const Patch& p : patches_) u_.code[p.at].c = labels_[p.label];
+  }
+  void setBaseLevel(int level) { level_ = level; }
+  void line(int32_t l) {
+    if (l != 0 && l != lastLine_) {
+      emit(Op::Line, 0, 0, l);
+      lastLine_ = l;
+    }
+  }
+
+ private:
+  // --- emission ---
+  size_t emit(Op op, uint8_t a = 0, uint16_t b = 0, int32_t c = 0) {
+    u_.code.push_back(Instr{op, a, b, c});
+    return u_.code.size() - 1;
+  }
+  int newLabel() {
+    labels_.push_back(-1);
+    return static_cast<int>(labels_.size()) - 1;
+  }
+  void bind(int label) {
+    labels_[label] = static_cast<int32_t>(u_.code.size());
+    lastLine_ = -1;  // control may arrive here from anywhere
+  }
+  void emitTo(Op op, int label, uint8_t a = 0, uint16_t b = 0) {
+    size_t at = emit(op, a, b, 0);
+    patches_.push_back({at, label});
+  }
+  uint16_t constant(values::ValueCell&& cell) {
+    u_.constants.push_back(std::move(cell));
+    return static_cast<uint16_t>(u_.constants.size() - 1);
+  }
+  void pop(int n) {
+    if (n > 0) emit(Op::Pop, 0, static_cast<uint16_t>(n));
+  }
+
+  // --- expressions ---
+  void list(const Expr* e);  // every item, the last one's value kept
+  void arguments(const Expr* call, Op op);
+  void primaryWithPrefix(const Expr* e, int& prefixKeys);
+  bool regexTestsRecord() const { return pattern_ && !matchOperand_ && !regexValue_; }
+
+  // --- statements ---
+  struct Construct {
+    enum Kind { Loop, Switch } kind;
+    int breakLabel;
+    int continueLabel;  // loops
+    int level;          // local levels in force where the construct began
+  };
+  void closeLocalsTo(int level) {
+    if (level < level_) emit(Op::LocalClose, 0, 0, level);
+  }
+  void breakStatement();
+  void continueStatement();
+  void loopBody(const Stmt* body, int breakLabel, int continueLabel);
+  void switchStatement(const Stmt* s);
+  void block(const Stmt* s, bool sequence);
+
+  struct Patch {
+    size_t at;
+    int label;
+  };
+  Unit& u_;
+  const frontend::StringConstantTable& strings_;
+  bool pattern_;
+  bool matchOperand_ = false;
+  bool regexValue_ = false;
+  int32_t lastLine_ = -1;
+  std::vector<int32_t> labels_;
+  std::vector<Patch> patches_;
+  std::vector<Construct> constructs_;
+  int level_ = 0;  // local levels open at this point of the code (static)
+  // Exit labels of the blocks opened inside the innermost case body, innermost last; a pending
+  // `continue` leaves them one by one and the case body itself goes on.
+  std::vector<std::vector<int>> caseBlocks_;
+};
+
+void Generator::list(const Expr* e) {
+  if (e && e->kind == ExprKind::List) {
+    for (uint32_t i = 0; i < e->items.size; ++i) {
+      expression(e->items[i]);
+      if (i + 1 < e->items.size) pop(Pushes(e->items[i]));
+    }
+    return;
+  }
+  expression(e);
+}
+
+void Generator::arguments(const Expr* call, Op op) {
+  bool saved = regexValue_;
+  regexValue_ = true;
+  CallSite site;
+  site.parenthesized = call->parenthesized;
+  for (Expr* arg : call->items) {
+    expression(arg);
+    site.argSubscripts.push_back(static_cast<uint8_t>(SubscriptCount(arg)));
+  }
+  regexValue_ = saved;
+  site.argc = static_cast<uint16_t>(call->items.size);
+  u_.calls.push_back(std::move(site));
+  line(call->line);
+  emit(op, 0, call->index, static_cast<int32_t>(u_.calls.size() - 1));
+}
+
+// An array operand of `in`, `for (k in ...)` and `delete`: the array cell and then its leading
+// subscripts as key values, so that nothing is created to look them up.
+void Generator::primaryWithPrefix(const Expr* e, int& prefixKeys) {
+  prefixKeys = 0;
+  if (e->kind == ExprKind::Subscript) {
+    expression(e->a);
+    for (Expr* group : e->items) list(group);
+    prefixKeys = static_cast<int>(e->items.size);
+    return;
+  }
+  expression(e);
+}
+
+void Generator::expression(const Expr* e) {
+  if (!e) return;
+  switch (e->kind) {
+    case ExprKind::Integer: {
+      values::ValueCell c;
+      c.setInt(e->intValue);
+      emit(Op::PushConst, 0, constant(std::move(c)));
+      return;
+    }
+    case ExprKind::Float: {
+      values::ValueCell c;
+      c.setFloat(e->floatValue);
+      emit(Op::PushConst, 0, constant(std::move(c)));
+      return;
+    }
+    case ExprKind::String: {
+      values::ValueCell c;
+      c.setText(strings_.text(e->index));
+      emit(Op::PushConst, 0, constant(std::move(c)));
+      return;
+    }
+    case ExprKind::Char: {
+      values::ValueCell c;
+      c.setChar(e->ch);
+      emit(Op::PushConst, 0, constant(std::move(c)));
+      return;
+    }
+    case ExprKind::Regex: {
+      if (regexTestsRecord()) {
+        line(e->line);
+        emit(Op::PushRegexMatch, 0, e->index);
+        return;
+      }
+      values::ValueCell c;
+      c.setRegex(e->index);
+      emit(Op::PushConst, 0, constant(std::move(c)));
+      return;
+    }
+    case ExprKind::Global:
+      if (e->index == vars::kNF) {
+        emit(Op::PushNF);
+      } else if (regexTestsRecord()) {
+        line(e->line);
+        emit(Op::PushGlobalPattern, 0, e->index);
+      } else {
+        emit(Op::PushGlobal, 0, e->index);
+      }
+      return;
+    case ExprKind::Local:
+      emit(Op::PushLocal, static_cast<uint8_t>(e->level), e->index);
+      return;
+    case ExprKind::Field:
+      expression(e->a);
+      line(e->line);
+      emit(Op::Field);
+      return;
+    case ExprKind::MatchedText:
+      expression(e->a);
+      line(e->line);
+      emit(Op::MatchedText);
+      return;
+    case ExprKind::Unary:
+      expression(e->a);
+      line(e->line);
+      if (e->op == Code::Minus) emit(Op::Negate);
+      else if (e->op == Code::Complement) emit(Op::Complement);
+      else if (e->op == Code::Not) emit(Op::Not);
+      return;  // unary plus passes its operand on unchanged
+    case ExprKind::PreIncrement:
+    case ExprKind::PostIncrement:
+      expression(e->a);
+      line(e->line);
+      emit(e->kind == ExprKind::PreIncrement ? Op::PreStep : Op::PostStep,
+           e->op == Code::Increment ? 1 : 0, e->a->kind == ExprKind::Subscript ? 1 : 0);
+      return;
+    case ExprKind::Subscript:
+      expression(e->a);
+      for (Expr* group : e->items) list(group);
+      line(e->line);
+      emit(Op::Subscript, static_cast<uint8_t>(e->items.size), 0);
+      return;
+    case ExprKind::Binary: {
+      bool match = e->op == Code::Match || e->op == Code::NoMatch;
+      bool saved = matchOperand_;
+      if (match) matchOperand_ = true;
+      expression(e->a);
+      emit(Op::Hold);
+      expression(e->b);
+      matchOperand_ = saved;
+      line(e->line);
+      if (match) {
+        emit(Op::Match, static_cast<uint8_t>(e->op));
+      } else if (IsComparison(e->op)) {
+        emit(Op::Compare, static_cast<uint8_t>(e->op));
+      } else {
+        emit(Op::Binary, static_cast<uint8_t>(e->op), static_cast<uint16_t>(SubscriptCount(e->a)),
+             SubscriptCount(e->b));
+      }
+      return;
+    }
+    case ExprKind::In: {
+      expression(e->a);
+      int prefix = 0;
+      primaryWithPrefix(e->b, prefix);
+      line(e->line);
+      emit(Op::In, static_cast<uint8_t>(prefix));
+      return;
+    }
+    case ExprKind::Logical: {
+      int end = newLabel();
+      bool isOr = e->op == Code::Or;
+      expression(e->items[0]);
+      for (uint32_t i = 1; i < e->items.size; ++i) {
+        line(e->line);
+        emitTo(isOr ? Op::OrJump : Op::AndJump, end);
+        expression(e->items[i]);
+        emit(Op::Truth);
+      }
+      bind(end);
+      return;
+    }
+    case ExprKind::Conditional: {
+      int otherwise = newLabel(), end = newLabel();
+      expression(e->a);
+      emitTo(Op::JumpIfFalse, otherwise);
+      list(e->b);
+      emitTo(Op::Jump, end);
+      bind(otherwise);
+      list(e->c);
+      bind(end);
+      return;
+    }
+    case ExprKind::Assign:
+      expression(e->a);
+      expression(e->b);
+      line(e->line);
+      emit(Op::Assign, e->op == Code::End ? 0 : static_cast<uint8_t>(e->op),
+           static_cast<uint16_t>(SubscriptCount(e->a)), SubscriptCount(e->b));
+      return;
+    case ExprKind::BuiltinCall: arguments(e, Op::CallBuiltin); return;
+    case ExprKind::UserCall: arguments(e, Op::CallUser); return;
+    case ExprKind::Group:
+      if (e->a) {
+        list(e->a);
+        if (Pushes(e->a) == 0) emit(Op::PushNone);
+      } else {
+        emit(Op::PushNone);
+      }
+      return;
+    case ExprKind::List: list(e); return;
+    case ExprKind::Empty: return;
+    case ExprKind::RuntimeError:
+      u_.messages.emplace_back(e->message ? e->message : "");
+      line(e->line);
+      emit(Op::Raise, static_cast<uint8_t>(e->severity),
+           static_cast<uint16_t>(u_.messages.size() - 1));
+      emit(Op::PushNone);  // never reached; keeps the stack picture of the expression
+      return;
+  }
+}
+
+void Generator::breakStatement() {
+  for (auto it = constructs_.rbegin(); it != constructs_.rend(); ++it) {
+    closeLocalsTo(it->level);
+    emitTo(Op::Jump, it->breakLabel);
+    return;
+  }
+}
+
+// `continue`: straight to the loop's next round, unless a switch lies in between. Inside a case
+// body it only leaves the blocks it stands in; the rest of the case body runs, and the switch
+// passes the continue on when that body ends.
+void Generator::continueStatement() {
+  for (auto it = constructs_.rbegin(); it != constructs_.rend(); ++it) {
+    if (it->kind == Construct::Switch) {
+      emit(Op::SetContinue);
+      if (!caseBlocks_.empty() && !caseBlocks_.back().empty()) {
+        emitTo(Op::Jump, caseBlocks_.back().back());
+      }
+      return;
+    }
+    closeLocalsTo(it->level);
+    emitTo(Op::Jump, it->continueLabel);
+    return;
+  }
+}
+
+void Generator::loopBody(const Stmt* body, int breakLabel, int continueLabel) {
+  constructs_.push_back({Construct::Loop, breakLabel, continueLabel, level_});
+  caseBlocks_.push_back({});  // a loop inside a case body ends the reach of a pending continue
+  statement(body);
+  caseBlocks_.pop_back();
+  constructs_.pop_back();
+}
+
+void Generator::block(const Stmt* s, bool sequence) {
+  int levelAtStart = level_;
+  bool insideCase = !caseBlocks_.empty() && !constructs_.empty() &&
+                    constructs_.back().kind == Construct::Switch;
+  int exit = -1;
+  if (!sequence && insideCase) {
+    exit = newLabel();
+    caseBlocks_.back().push_back(exit);
+  }
+  for (const Stmt* st : s->stmts) statement(st);
+  if (exit >= 0) {
+    caseBlocks_.back().pop_back();
+    bind(exit);
+  }
+  if (!sequence) {
+    if (level_ > levelAtStart) emit(Op::LocalClose, 0, 0, levelAtStart);
+    level_ = levelAtStart;
+    // A continue that left this block leaves the enclosing block too, up to the case body.
+    if (exit >= 0 && !caseBlocks_.back().empty()) {
+      emitTo(Op::JumpIfContinue, caseBlocks_.back().back());
+    }
+  }
+}
+
+void Generator::switchStatement(const Stmt* s) {
+  expression(s->expr);
+  line(s->line);
+  emit(Op::SwitchStart);
+  ++u_.maxSwitchDepth;
+  int exit = newLabel(), passEnd = newLabel(), first = newLabel(), pending = newLabel();
+  constructs_.push_back({Construct::Switch, exit, -1, level_});
+  bind(first);
+  // The switch body: its labels, and any statements outside them, in order.
+  const Stmt* body = s->body;
+  std::vector<const Stmt*> items;
+  if (body && body->kind == StmtKind::Block) {
+    for (const Stmt* st : body->stmts) items.push_back(st);
+  } else if (body) {
+    items.push_back(body);
+  }
+  int levelAtStart = level_;
+  for (const Stmt* st : items) {
+    if (st->kind != StmtKind::CaseLabels) {
+      statement(st);
+      continue;
+    }
+    for (uint32_t i = 0; i < st->labels.size; ++i) {
+      const CaseLabel& label = st->labels[i];
+      int next = newLabel(), bodyLabel = newLabel();
+      line(label.line);
+      if (label.isDefault) {
+        emitTo(Op::SwitchDefault, next);
+      } else {
+        emitTo(Op::SwitchCase, bodyLabel);
+        emitTo(Op::SwitchPass2Skip, next);
+        list(label.value);
+        line(label.line);
+        emitTo(Op::SwitchCaseTest, next);
+      }
+      bind(bodyLabel);
+      if (label.body) {
+        caseBlocks_.push_back({});
+        block(label.body, true);
+        caseBlocks_.pop_back();
+        emitTo(Op::JumpIfContinue, exit);
+      }
+      bind(next);
+    }
+  }
+  if (level_ > levelAtStart) emit(Op::LocalClose, 0, 0, levelAtStart);
+  level_ = levelAtStart;
+  bind(passEnd);
+  emitTo(Op::SwitchPassEnd, first);
+  bind(exit);
+  emit(Op::SwitchEnd);
+  constructs_.pop_back();
+  emitTo(Op::JumpIfContinue, pending);
+  int done = newLabel();
+  emitTo(Op::Jump, done);
+  bind(pending);
+  // The continue noted inside a case body now acts where the switch stands.
+  bool outerSwitch = false;
+  for (auto it = constructs_.rbegin(); it != constructs_.rend(); ++it) {
+    outerSwitch = it->kind == Construct::Switch;
+    break;
+  }
+  if (outerSwitch) {
+    if (!caseBlocks_.empty() && !caseBlocks_.back().empty()) {
+      emitTo(Op::Jump, caseBlocks_.back().back());
+    }
+  } else if (!constructs_.empty()) {
+    emit(Op::ClearContinue);
+    continueStatement();
+  } else {
+    emit(Op::ClearContinue);
+  }
+  bind(done);
+}
+
+void Generator::statement(const Stmt* s) {
+  if (!s) return;
+  line(s->line);
+  switch (s->kind) {
+    case StmtKind::Empty: return;
+    case StmtKind::Expression:
+      list(s->expr);
+      pop(Pushes(s->expr));
+      return;
+    case StmtKind::Block: block(s, false); return;
+    case StmtKind::Sequence: block(s, true); return;
+    case StmtKind::If: {
+      int otherwise = newLabel(), end = newLabel();
+      list(s->expr);
+      line(s->line);
+      emitTo(Op::JumpIfFalse, otherwise, kTraceIf);
+      statement(s->body);
+      if (s->elseBody) emitTo(Op::Jump, end);
+      bind(otherwise);
+      statement(s->elseBody);
+      bind(end);
+      return;
+    }
+    case StmtKind::While: {
+      int test = newLabel(), exit = newLabel();
+      bind(test);
+      line(s->line);
+      list(s->expr);
+      emitTo(Op::JumpIfFalse, exit, kTraceWhile);
+      loopBody(s->body, exit, test);
+      emitTo(Op::Jump, test);
+      bind(exit);
+      return;
+    }
+    case StmtKind::Do: {
+      int top = newLabel(), test = newLabel(), exit = newLabel();
+      emit(Op::TraceEmpty, kTraceDo);
+      bind(top);
+      loopBody(s->body, exit, test);
+      bind(test);
+      line(s->line2);
+      list(s->expr);
+      emitTo(Op::JumpIfTrue, top, kTraceDo);
+      bind(exit);
+      return;
+    }
+    case StmtKind::For: {
+      int test = newLabel(), next = newLabel(), exit = newLabel();
+      if (s->expr2) {
+        list(s->expr2);
+        pop(Pushes(s->expr2));
+      }
+      bind(test);
+      if (s->expr && Pushes(s->expr) > 0) {
+        line(s->line);
+        list(s->expr);
+        emitTo(Op::JumpIfFalse, exit, kTraceFor);
+      }
+      loopBody(s->body, exit, next);
+      bind(next);
+      if (s->expr3) {
+        line(s->line);
+        list(s->expr3);
+        pop(Pushes(s->expr3));
+      }
+      emitTo(Op::Jump, test);
+      bind(exit);
+      return;
+    }
+    case StmtKind::ForIn: {
+      int next = newLabel(), exit = newLabel(), done = newLabel();
+      expression(s->expr);
+      int prefix = 0;
+      if (s->expr2) {
+        primaryWithPrefix(s->expr2, prefix);
+      } else {
+        emit(Op::PushNone);
+      }
+      line(s->line);
+      emit(Op::ForInStart, static_cast<uint8_t>(prefix));
+      bind(next);
+      emitTo(Op::ForInNext, exit);
+      loopBody(s->body, exit, next);
+      emitTo(Op::Jump, next);
+      bind(exit);
+      emit(Op::ForInEnd);
+      bind(done);
+      return;
+    }
+    case StmtKind::Switch: switchStatement(s); return;
+    case StmtKind::CaseLabels: return;  // only inside a switch body, handled there
+    case StmtKind::Break: breakStatement(); return;
+    case StmtKind::Continue: continueStatement(); return;
+    case StmtKind::Next: emit(Op::Request, 72); return;
+    case StmtKind::EndFile: emit(Op::Request, 86); return;
+    case StmtKind::Cycle: emit(Op::Request, 87); return;
+    case StmtKind::Exit:
+      if (s->expr && Pushes(s->expr) > 0) {
+        list(s->expr);
+        line(s->line);
+        emit(Op::ExitValue);
+      }
+      emit(Op::Request, 73);
+      return;
+    case StmtKind::Return:
+      if (s->expr && Pushes(s->expr) > 0) {
+        list(s->expr);
+        emit(Op::Return, 1);
+      } else {
+        emit(Op::Return, 0);
+      }
+      return;
+    case StmtKind::Delete: {
+      int keys = 0;
+      primaryWithPrefix(s->expr, keys);
+      line(s->line);
+      emit(Op::Delete, static_cast<uint8_t>(keys));
+      return;
+    }
+    case StmtKind::DeleteA:
+      expression(s->expr);
+      line(s->line);
+      emit(Op::DeleteA);
+      return;
+    case StmtKind::Local:
+      emit(Op::LocalOpen, 0, s->localList);
+      level_ = s->localLevel + 1;
+      list(s->expr);
+      pop(Pushes(s->expr));
+      return;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Unit> GenerateUnit(const Stmt& body, UnitMode mode,
+                                   const frontend::StringConstantTable& strings, int baseLevel) {
+  auto unit = std::make_unique<Unit>();
+  Generator g(*unit, mode, strings);
+  g.setBaseLevel(baseLevel);
+  g.statement(&body);
+  g.finish();
+  return unit;
+}
+
+std::unique_ptr<Unit> GeneratePattern(const Expr& pattern,
+                                      const frontend::StringConstantTable& strings) {
+  auto unit = std::make_unique<Unit>();
+  Generator g(*unit, UnitMode::Pattern, strings);
+  g.expression(&pattern);
+  g.line(pattern.line);
+  g.finish();
+  return unit;
+}
+
+namespace {
+
+const char* OpName(Op op) {
+  static const char* const names[] = {
+      "Line",          "PushConst",      "PushRegexMatch", "PushGlobal",    "PushGlobalPattern",
+      "PushLocal",     "PushNF",         "PushNone",       "Field",         "MatchedText",
+      "Subscript",     "Pop",            "Hold",           "Negate",        "Complement",
+      "Not",           "PreStep",        "PostStep",       "Binary",        "Compare",
+      "Match",         "In",             "Assign",         "Truth",         "OrJump",
+      "AndJump",       "Jump",           "JumpIfFalse",    "JumpIfTrue",    "TraceEmpty",
+      "CallBuiltin",   "CallUser",       "Raise",          "ExitValue",     "Request",
+      "Return",        "LocalOpen",      "LocalClose",     "ForInStart",    "ForInNext",
+      "ForInEnd",      "SwitchStart",    "SwitchCase",     "SwitchPass2Skip", "SwitchCaseTest",
+      "SwitchDefault", "SwitchPassEnd",  "SwitchEnd",      "SetContinue",   "JumpIfContinue",
+      "ClearContinue", "Delete",         "DeleteA",        "End"};
+  size_t i = static_cast<size_t>(op);
+  return i < sizeof names / sizeof names[0] ? names[i] : "?";
+}
+
+}  // namespace
+
+std::string Disassemble(const Unit& unit) {
+  std::string out;
+  char buf[96];
+  for (size_t i = 0; i < unit.code.size(); ++i) {
+    const Instr& in = unit.code[i];
+    std::snprintf(buf, sizeof buf, "%3zu %-16s %u %u %d\n", i, OpName(in.op), in.a, in.b, in.c);
+    out += buf;
+  }
+  return out;
+}
+
+}  // namespace vorin::interp

@@ -1,0 +1,160 @@
+// The interpreter's state: wiring the subsystems together, loading a compiled program, and the
+// side effects of assignments to the record, fields and separators.
+#include "interp/interpreter.h"
+
+#include <charconv>
+
+#include "interp/codegen.h"
+#include "interp/vm.h"
+
+namespace vorin::interp {
+
+using values::ValueCell;
+using values::ValueKind;
+
+Interpreter::Interpreter()
+    : variables(reporter),
+      stack(reporter),
+      strings(reporter),
+      assign_{values::ConvertEnv{}, reporter, nullptr} {
+  values::LocationState& loc = reporter.location();
+  loc.filename = &variables.VariableCell(vars::kFILENAME);
+  loc.fnr = &variables.VariableCell(vars::kFNR);
+  env_.ofmt = &variables.VariableCell(vars::kOFMT);
+  env_.regexSources = &regexes.sources;
+  assign_.env = env_;
+  assign_.hooks = &hooks;
+  vars::MarkAssignHooks(variables);
+  fields.bind({&variables.VariableCell(vars::kNF), &variables.VariableCell(vars::kOFS),
+               &variables.VariableCell(vars::kRETAIN_FS), env_});
+  matchedText.name = matchedTextName_.rep();
+  matchedText.persistent = 1;
+  vars::MarkAssignHook(matchedText);
+  vm = std::make_unique<Vm>(*this);
+}
+
+Interpreter::~Interpreter() = default;
+
+namespace {
+
+std::vector<std::unique_ptr<Unit>> Units(const std::vector<const compiler::Stmt*>& list,
+                                         const frontend::StringConstantTable& strings) {
+  std::vector<std::unique_ptr<Unit>> out;
+  for (const compiler::Stmt* s : list) out.push_back(GenerateUnit(*s, UnitMode::Action, strings));
+  return out;
+}
+
+}  // namespace
+
+void Interpreter::load(compiler::Program p) {
+  program = std::move(p);
+  CompiledProgram c;
+  frontend::RuleLists& rules = program.rules;
+  c.begin = Units(rules.beginList, strings);
+  c.end = Units(rules.endList, strings);
+  c.initial = Units(rules.initialList, strings);
+  c.final = Units(rules.finalList, strings);
+  c.nomatch = Units(rules.nomatchList, strings);
+  for (frontend::RuleEntry& entry : rules.ruleList) {
+    CompiledRule r;
+    r.entry = &entry;
+    if (entry.startPattern) r.start = GeneratePattern(*entry.startPattern, strings);
+    if (entry.stopPattern) r.stop = GeneratePattern(*entry.stopPattern, strings);
+    if (entry.action) r.action = GenerateUnit(*entry.action, UnitMode::Action, strings);
+    if (entry.group) {
+      for (const compiler::Stmt* a : entry.group->actions) {
+        r.memberActions.push_back(a ? GenerateUnit(*a, UnitMode::Action, strings) : nullptr);
+      }
+    }
+    c.rules.push_back(std::move(r));
+  }
+  for (int i = 0; i < program.functions.size(); ++i) {
+    CompiledFunction f;
+    f.definition = &program.functions[i];
+    if (f.definition->body) {
+      f.body = GenerateUnit(*f.definition->body, UnitMode::Action, strings, 1);
+    }
+    c.functions.push_back(std::move(f));
+  }
+  if (program.defaultAction) {
+    c.defaultAction = GenerateUnit(*program.defaultAction, UnitMode::Action, strings);
+  }
+  compiled = std::move(c);
+}
+
+// --- side effects of assignments ---
+
+void InputHooks::afterAssign(ValueCell& target) {
+  Interpreter& in = in_;
+  if (target.isField) {
+    // The field's number is in its name ("$0" to "$1023").
+    std::string_view name = target.name ? target.name->view() : std::string_view();
+    int n = 0;
+    if (name.size() > 1) std::from_chars(name.data() + 1, name.data() + name.size(), n);
+    if (n == 0) {
+      in.fields.recordAssigned();
+    } else {
+      in.fields.fieldChanged(n);
+    }
+    return;
+  }
+  if (&target == &in.matchedText) {
+    if (in.lastMatchStart >= 0) {
+      values::NumberText buf;
+      std::string_view text = values::CellText(target, in.convertEnv(), buf);
+      in.fields.matchAssigned(static_cast<size_t>(in.lastMatchStart), in.lastMatchLength, text);
+    }
+    return;
+  }
+  vars::VariableTable& v = in.variables;
+  if (&target == &v.VariableCell(vars::kFS)) {
+    if (!in.fields.assignSeparator(target, in.separatorCompiler)) {
+      in.reporter.report("Unable to compile regular Expression", 4);
+    }
+    return;
+  }
+  if (&target == &v.VariableCell(vars::kRS)) {
+    values::NumberText buf;
+    in.recordSeparator.set(values::CellText(target, in.convertEnv(), buf));
+    return;
+  }
+  // FILENAME switches the input; NF needs nothing beyond what the field table keeps itself.
+}
+
+// --- {name} and {$n} inside regular expressions ---
+
+namespace {
+
+ValueCell* FindVariable(Interpreter& in, std::string_view name) {
+  vars::LookupResult r = in.variables.LookupVariable(name);
+  if (r.index == 0) return nullptr;
+  if (r.level > 0) return &in.variables.LocalCell(r.level, r.index - 1);
+  if (r.index - 1 == vars::kNF) in.fields.ensureSplit();
+  return &in.variables.VariableCell(r.index - 1);
+}
+
+}  // namespace
+
+bool Expansion::variableText(std::string_view name, std::string& out) {
+  ValueCell* c = FindVariable(in_, name);
+  if (!c) return false;
+  values::NumberText buf;
+  out.assign(values::CellText(*c, in_.convertEnv(), buf));
+  return true;
+}
+
+bool Expansion::variableInteger(std::string_view name, int32_t& out) {
+  ValueCell* c = FindVariable(in_, name);
+  if (!c) return false;
+  out = values::CellToInteger(*c, in_.convertEnv());
+  return true;
+}
+
+bool Expansion::fieldText(int n, std::string& out) {
+  if (n < 0 || n >= input::FieldTable::kFieldCount) return false;
+  values::NumberText buf;
+  out.assign(in_.fields.fieldText(n, buf));
+  return true;
+}
+
+}  // namespace vorin::interp

@@ -1,0 +1,747 @@
+// The virtual machine's instruction loop, user-function calls and the statement trace.
+#include "interp/vm.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "interp/interpreter.h"
+#include "regex/constant_table.h"
+#include "vars/assign.h"
+
+namespace vorin::interp {
+
+using values::CellText;
+using values::CellToInteger;
+using values::CellTruth;
+using values::KeyRef;
+using values::NumberText;
+using values::ValueCell;
+using values::ValueKind;
+
+namespace {
+
+constexpr int kMaxKeys = 256;
+// Deeper recursion ends the run with "Stack Overflow" before the process stack runs out.
+constexpr int kMaxCallDepth = 100000;
+
+const char* const kTraceWords[] = {"", "if", "while", "do", "for", "switch"};
+
+}  // namespace
+
+Vm::Vm(Interpreter& in) : in_(in) {}
+Vm::~Vm() = default;
+
+bool Vm::traceOn() const {
+  const ValueCell& t = const_cast<Interpreter&>(in_).variables.VariableCell(vars::kTRACE);
+  switch (t.kind) {
+    case ValueKind::None: return false;
+    case ValueKind::Integer: return (t.value.i & 0xFFFF) != 0;
+    default: return true;
+  }
+}
+
+void Vm::trace(std::string_view keyword, const ValueCell* value) {
+  const ValueCell& t = in_.variables.VariableCell(vars::kTRACE);
+  bool on = false;
+  switch (t.kind) {
+    case ValueKind::Regex: {
+      regex::ProgramHandle p = in_.regexes.program(t.value.re, &in_.expansion);
+      if (!p) in_.reporter.report("Unable to compile regular Expression", 4);
+      on = regex::SearchProgram(*p, keyword, false, regex::IsAnchored(*p), true).found();
+      break;
+    }
+    case ValueKind::String: on = t.textView() == keyword; break;
+    case ValueKind::Char: on = t.value.ch != 0; break;
+    case ValueKind::Integer: on = (t.value.i & 0xFFFF) != 0; break;
+    case ValueKind::Float: on = t.value.f != 0.0; break;
+    case ValueKind::None: break;
+  }
+  if (!on) return;
+  std::string out = "Stmt Trace: ";
+  out += keyword;
+  out += "\nStmt Value: ";
+  if (value) {
+    NumberText buf;
+    out += CellText(*value, in_.convertEnv(), buf);
+  }
+  out += '\n';
+  out += in_.reporter.locationLines();
+  in_.reporter.writeDiagnostic(out);
+}
+
+// A temporary that must stay where it is after its stack slot is reused.
+ValueCell* Vm::stable(ValueCell* cell) {
+  if (!cell || cell->name) return cell;
+  keep_.push_back(std::make_unique<ValueCell>(std::move(*cell)));
+  return keep_.back().get();
+}
+
+void Vm::matchRecord(uint16_t regexIndex) {
+  regex::ProgramHandle p = in_.regexes.program(regexIndex, &in_.expansion);
+  if (!p) in_.reporter.report("Unable to compile regular Expression", 4);
+  std::string_view record = in_.fields.recordText();
+  regex::SearchResult r =
+      regex::SearchProgram(*p, record, in_.longestMatch(), regex::IsAnchored(*p), true);
+  if (r.found()) {
+    in_.lastMatchStart = r.start;
+    in_.lastMatchLength = r.length;
+  } else {
+    in_.lastMatchStart = -1;
+    in_.lastMatchLength = 0;
+  }
+  in_.stack.PushTemp().setInt(r.found() ? 1 : 0);
+}
+
+// The comparison operators: both fields read as numbers when they are wholly numbers; an unset
+// side takes the other side's kind; texts compare as unsigned bytes.
+void Vm::compare(uint8_t op) {
+  ValueCell* right = in_.stack.PopCell();
+  Held& h = held_.back();
+  ValueCell* left = h.ref ? h.ref : &h.temp;
+  ValueCell numL, numR;
+  const ValueCell* l = left;
+  const ValueCell* r = right;
+  if (l->isField && r->isField) {
+    if (values::NumericIfNumber(*l, numL)) l = &numL;
+    if (values::NumericIfNumber(*r, numR)) r = &numR;
+  }
+  int kl = static_cast<int>(l->kind), kr = static_cast<int>(r->kind);
+  int hi = kl > kr ? kl : kr, lo = kl < kr ? kl : kr;
+  if (hi == 0) hi = 4;
+  if (lo == 0) lo = hi;
+  const values::ConvertEnv& env = in_.convertEnv();
+  int cmp;
+  if (lo == 1 || lo == 2) {
+    if ((op == 42 || op == 43) && l->kind == ValueKind::Regex && r->kind == ValueKind::Regex) {
+      cmp = l->value.re == r->value.re ? 0 : 1;
+    } else {
+      NumberText bl, br;
+      std::string_view a = CellText(*l, env, bl), b = CellText(*r, env, br);
+      size_t n = a.size() < b.size() ? a.size() : b.size();
+      int c = n ? std::memcmp(a.data(), b.data(), n) : 0;
+      cmp = c != 0 ? c : (a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0);
+    }
+  } else if (hi == 3) {
+    unsigned char a = values::CellToChar(*l, env), b = values::CellToChar(*r, env);
+    cmp = a < b ? -1 : a > b ? 1 : 0;
+  } else if (hi == 4) {
+    int32_t a = CellToInteger(*l, env), b = CellToInteger(*r, env);
+    cmp = a < b ? -1 : a > b ? 1 : 0;
+  } else {
+    double a = values::CellToFloat(*l, env), b = values::CellToFloat(*r, env);
+    // NaN compares unequal and unordered: only != holds.
+    cmp = a < b ? -1 : a > b ? 1 : a == b ? 0 : 2;
+  }
+  bool result;
+  switch (op) {
+    case 38: result = cmp == -1; break;
+    case 39: result = cmp == -1 || cmp == 0; break;
+    case 40: result = cmp == 1; break;
+    case 41: result = cmp == 1 || cmp == 0; break;
+    case 42: result = cmp == 0; break;
+    default: result = cmp != 0; break;
+  }
+  held_.pop_back();
+  in_.stack.PushTemp().setInt(result ? 1 : 0);
+}
+
+void Vm::match(uint8_t op) {
+  ValueCell* right = in_.stack.PopCell();
+  Held& h = held_.back();
+  ValueCell* left = h.ref ? h.ref : &h.temp;
+  regex::ProgramHandle p =
+      regex::CompileCellExpression(*right, in_.convertEnv(), in_.regexes, &in_.expansion);
+  if (!p) in_.reporter.report("Unable to compile regular Expression", 4);
+  NumberText buf;
+  std::string_view text = CellText(*left, in_.convertEnv(), buf);
+  regex::SearchResult r =
+      regex::SearchProgram(*p, text, in_.longestMatch(), regex::IsAnchored(*p), true);
+  in_.variables.VariableCell(vars::kMSTART).setInt(r.found() ? static_cast<int32_t>(r.start) + 1 : 0);
+  in_.variables.VariableCell(vars::kMLENGTH).setInt(r.found() ? static_cast<int32_t>(r.length) : 0);
+  bool result = r.found() != (op == 53);
+  held_.pop_back();
+  in_.stack.PushTemp().setInt(result ? 1 : 0);
+}
+
+namespace {
+
+void NegateScalar(ValueCell& c, const values::ConvertEnv& env) {
+  values::MakeNumeric(c, env);
+  if (c.kind == ValueKind::Integer) {
+    c.value.i = static_cast<int32_t>(0u - static_cast<uint32_t>(c.value.i));
+  } else if (c.kind == ValueKind::Float) {
+    c.value.f = -c.value.f;
+  } else {
+    c.setInt(0);
+  }
+}
+
+void ComplementScalar(ValueCell& c, const values::ConvertEnv& env) {
+  switch (c.kind) {
+    case ValueKind::None: break;
+    case ValueKind::Char: c.value.ch = static_cast<unsigned char>(~c.value.ch); break;
+    case ValueKind::Integer: c.value.i = ~c.value.i; break;
+    case ValueKind::Float: c.setInt(~CellToInteger(c, env)); break;
+    case ValueKind::String:
+    case ValueKind::Regex: {
+      NumberText buf;
+      std::string text(CellText(c, env, buf));
+      for (char& ch : text) ch = static_cast<char>(~static_cast<unsigned char>(ch));
+      // A byte that turns into NUL ends the text: texts cannot hold one.
+      size_t nul = text.find('\0');
+      if (nul != std::string::npos) text.resize(nul);
+      c.setText(text);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+// Unary minus and one's complement work on a copy of a variable (or the temporary itself), on
+// whole arrays element by element.
+void Vm::negate(bool complement) {
+  ValueCell* v = in_.stack.PopCell();
+  ValueCell result;
+  const values::ConvertEnv& env = in_.convertEnv();
+  if (values::IsArray(*v)) {
+    if (v->name) {
+      values::CopyArray(result, *v);
+    } else {
+      values::MoveArray(result, *v);
+    }
+    values::VisitElements(result, [&](ValueCell& e, std::span<const KeyRef>) {
+      complement ? ComplementScalar(e, env) : NegateScalar(e, env);
+    });
+  } else {
+    if (v->name) {
+      result.copyScalarFrom(*v);
+    } else {
+      result = std::move(*v);
+    }
+    complement ? ComplementScalar(result, env) : NegateScalar(result, env);
+  }
+  in_.stack.PushTemp() = std::move(result);
+}
+
+void Vm::step(ValueCell& cell, int delta, bool subscripted) {
+  const values::ConvertEnv& env = in_.convertEnv();
+  if (!subscripted && values::IsArray(cell)) {
+    values::VisitElements(cell, [&](ValueCell& e, std::span<const KeyRef>) {
+      values::StepCell(e, delta, env, in_.reporter);
+    });
+    return;
+  }
+  values::StepCell(cell, delta, env, in_.reporter);
+  vars::AfterAssign(cell, in_.assignContext());
+}
+
+void Vm::setReturnValue(ValueCell* v) {
+  returnValue_.clearValue();
+  if (values::IsArray(*v)) {
+    if (v->name) {
+      values::CopyArray(returnValue_, *v);
+    } else {
+      values::MoveArray(returnValue_, *v);
+    }
+  } else {
+    returnValue_.copyScalarFrom(*v);
+  }
+  hasReturn_ = true;
+}
+
+// The comparison of a case label with the switch value, by the label's kind.
+bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
+  const values::ConvertEnv& env = in_.convertEnv();
+  NumberText buf, buf2;
+  switch (label.kind) {
+    case ValueKind::Regex: {
+      regex::ProgramHandle p = in_.regexes.program(label.value.re, &in_.expansion);
+      if (!p) in_.reporter.report("Unable to compile regular Expression", 4);
+      std::string_view text = CellText(value, env, buf);
+      regex::SearchResult r =
+          regex::SearchProgram(*p, text, in_.longestMatch(), regex::IsAnchored(*p), true);
+      in_.variables.VariableCell(vars::kCSTART).setInt(r.found() ? static_cast<int32_t>(r.start) + 1 : 0);
+      in_.variables.VariableCell(vars::kCLENGTH).setInt(r.found() ? static_cast<int32_t>(r.length) : 0);
+      return r.found();
+    }
+    case ValueKind::String: return CellText(value, env, buf) == label.textView();
+    case ValueKind::Char: {
+      if (value.kind == ValueKind::Char) return value.value.ch == label.value.ch;
+      std::string_view t = CellText(value, env, buf);
+      return t.size() == 1 && static_cast<unsigned char>(t[0]) == label.value.ch;
+    }
+    case ValueKind::Float: return values::CellToFloat(value, env) == label.value.f;
+    case ValueKind::Integer:
+    case ValueKind::None: return CellToInteger(value, env) == CellToInteger(label, env);
+  }
+  return false;
+}
+
+bool Vm::evaluatePattern(const Unit& unit) {
+  in_.lastMatchStart = -1;
+  in_.lastMatchLength = 0;
+  ValueCell out;
+  evaluate(unit, out);
+  return CellTruth(out);
+}
+
+Outcome Vm::evaluate(const Unit& unit, ValueCell& out) {
+  int base = in_.stack.count();
+  Outcome o = execute(unit, 1);
+  if (o == Outcome::Normal && in_.stack.count() > base) {
+    ValueCell* v = in_.stack.PopCell();
+    if (values::IsArray(*v)) {
+      v->name ? values::CopyArray(out, *v) : values::MoveArray(out, *v);
+    } else {
+      out.copyScalarFrom(*v);
+    }
+  }
+  in_.stack.truncate(base);
+  return o;
+}
+
+Outcome Vm::run(const Unit& unit) { return execute(unit, 0); }
+
+namespace {
+
+// Runs a clean-up when the scope ends, also when an error unwinds it.
+template <class F>
+struct OnExit {
+  F f;
+  ~OnExit() { f(); }
+};
+template <class F>
+OnExit(F) -> OnExit<F>;
+
+}  // namespace
+
+Outcome Vm::execute(const Unit& unit, int keep) {
+  vars::EvalStack& stack = in_.stack;
+  vars::VariableTable& variables = in_.variables;
+  values::ErrorReporter& reporter = in_.reporter;
+  const values::ConvertEnv& env = in_.convertEnv();
+  const vars::AssignContext& actx = in_.assignContext();
+  // Whatever the unit leaves behind (stack entries, local levels, walks, switches) goes when
+  // it ends, however it ends.
+  const int stackBase = stack.count();
+  const int levelBase = variables.levelCount();
+  const size_t heldBase = held_.size(), walkBase = walks_.size(), switchBase = switches_.size(),
+               keepBase = keep_.size();
+  bool normalEnd = false;
+  OnExit guard{[&, this] {
+    stack.truncate(normalEnd ? stackBase + keep : stackBase);
+    while (variables.levelCount() > levelBase) variables.popLevel();
+    held_.resize(heldBase);
+    walks_.resize(walkBase);
+    switches_.resize(switchBase);
+    keep_.resize(keepBase);
+  }};
+  const Instr* code = unit.code.data();
+  size_t pc = 0;
+  KeyRef keys[kMaxKeys];
+  for (;;) {
+    const Instr& in = code[pc++];
+    switch (in.op) {
+      case Op::Line: reporter.location().currentActionLine = in.c; break;
+      case Op::PushConst: stack.PushTemp().copyScalarFrom(unit.constants[in.b]); break;
+      case Op::PushRegexMatch: matchRecord(in.b); break;
+      case Op::PushGlobal: stack.PushCell(&variables.VariableCell(in.b)); break;
+      case Op::PushGlobalPattern: {
+        ValueCell& c = variables.VariableCell(in.b);
+        if (c.kind == ValueKind::Regex) {
+          matchRecord(c.value.re);
+        } else {
+          stack.PushCell(&c);
+        }
+        break;
+      }
+      case Op::PushLocal: stack.PushCell(&variables.LocalCell(in.a + 1, in.b)); break;
+      case Op::PushNF:
+        in_.fields.ensureSplit();
+        stack.PushCell(&variables.VariableCell(vars::kNF));
+        break;
+      case Op::PushNone: stack.PushTemp(); break;
+      case Op::Field: {
+        ValueCell* v = stack.PopCell();
+        int n = static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(*v, env)));
+        if (n < 0) {
+          in_.fields.ensureSplit();
+          n = CellToInteger(variables.VariableCell(vars::kNF), env);
+          if (n < 0) n = 0;
+        }
+        if (n >= input::FieldTable::kFieldCount) n = input::FieldTable::kFieldCount - 1;
+        stack.PushCell(&in_.fields.field(n));
+        break;
+      }
+      case Op::MatchedText: {
+        ValueCell* v = stack.PopCell();
+        if (CellToInteger(*v, env) != 0) reporter.report("'$$' will accept '0' argument only.", 4);
+        in_.matchedText.setNone();
+        if (in_.lastMatchLength > 0) {
+          std::string_view record = in_.fields.recordText();
+          size_t start = static_cast<size_t>(in_.lastMatchStart);
+          if (start < record.size()) {
+            in_.matchedText.setText(record.substr(start, in_.lastMatchLength));
+          }
+        }
+        stack.PushCell(&in_.matchedText);
+        break;
+      }
+      case Op::Subscript: {
+        int n = in.a;
+        int top = stack.count();
+        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(*stack.entry(top - n + i), env);
+        ValueCell* base = stable(stack.entry(top - n - 1));
+        ValueCell* element =
+            base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), reporter) : nullptr;
+        stack.truncate(top - n - 1);
+        stack.PushCell(element);
+        break;
+      }
+      case Op::Pop:
+        stack.truncate(stack.count() - in.b);
+        break;
+      case Op::Hold: {
+        ValueCell* v = stack.PopCell();
+        Held& h = held_.emplace_back();
+        if (v->name) {
+          h.ref = v;
+        } else {
+          h.temp = std::move(*v);
+        }
+        break;
+      }
+      case Op::Negate: negate(false); break;
+      case Op::Complement: negate(true); break;
+      case Op::Not: {
+        bool t = CellTruth(*stack.PopCell());
+        stack.PushTemp().setInt(t ? 0 : 1);
+        break;
+      }
+      case Op::PreStep: {
+        ValueCell* c = stack.PopCell();
+        if (!c->name) {
+          values::StepCell(*c, 1, env, reporter);  // reports that a variable is needed
+        }
+        step(*c, in.a ? 1 : -1, in.b != 0);
+        stack.PushCell(c);
+        break;
+      }
+      case Op::PostStep: {
+        ValueCell* c = stack.PopCell();
+        if (!c->name) values::StepCell(*c, 1, env, reporter);
+        ValueCell old;
+        if (!in.b && values::IsArray(*c)) {
+          values::CopyArray(old, *c);
+        } else {
+          old.copyScalarFrom(*c);
+        }
+        step(*c, in.a ? 1 : -1, in.b != 0);
+        stack.PushTemp() = std::move(old);
+        break;
+      }
+      case Op::Binary: {
+        ValueCell* right = stack.PopCell();
+        // The operator pushes its two operands again before it assigns.
+        if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+        Held& h = held_.back();
+        ValueCell& left = h.ref ? *h.ref : h.temp;
+        ValueCell& result = vars::BinaryOperatorStep(actx, static_cast<vars::AssignOp>(in.a), left,
+                                                     in.b, *right, in.c, scratch_);
+        ValueCell moved = std::move(result);
+        held_.pop_back();
+        stack.PushTemp() = std::move(moved);
+        break;
+      }
+      case Op::Compare: compare(in.a); break;
+      case Op::Match: match(in.a); break;
+      case Op::In: {
+        int n = in.a;
+        int top = stack.count();
+        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(*stack.entry(top - n + i), env);
+        keys[n] = values::KeyOf(*stack.entry(top - n - 2), env);
+        ValueCell* root = stack.entry(top - n - 1);
+        bool found = root && values::FindElement(*root, std::span<const KeyRef>(keys, n + 1));
+        stack.truncate(top - n - 2);
+        stack.PushTemp().setInt(found ? 1 : 0);
+        break;
+      }
+      case Op::Assign:
+        vars::Assign(actx, stack, static_cast<vars::AssignOp>(in.a), in.b, in.c, false);
+        break;
+      case Op::Truth: {
+        bool t = CellTruth(*stack.PopCell());
+        stack.PushTemp().setInt(t ? 1 : 0);
+        break;
+      }
+      case Op::OrJump:
+        if (CellTruth(*stack.PopCell())) {
+          stack.PushTemp().setInt(1);
+          pc = static_cast<size_t>(in.c);
+        }
+        break;
+      case Op::AndJump:
+        if (!CellTruth(*stack.PopCell())) {
+          stack.PushTemp().setInt(0);
+          pc = static_cast<size_t>(in.c);
+        }
+        break;
+      case Op::Jump: pc = static_cast<size_t>(in.c); break;
+      case Op::JumpIfFalse:
+      case Op::JumpIfTrue: {
+        ValueCell* v = stack.PopCell();
+        bool t = CellTruth(*v);
+        if (in.a && traceOn()) trace(kTraceWords[in.a], v);
+        if (t == (in.op == Op::JumpIfTrue)) pc = static_cast<size_t>(in.c);
+        break;
+      }
+      case Op::TraceEmpty:
+        if (traceOn()) trace(kTraceWords[in.a], nullptr);
+        break;
+      case Op::CallBuiltin:
+        in_.builtins->callBuiltin(in.b, unit.calls[in.c]);
+        if (in_.runControl) return Outcome::Request;
+        break;
+      case Op::CallUser:
+        callUser(in.b, unit.calls[in.c]);
+        if (in_.runControl) return Outcome::Request;
+        break;
+      case Op::Raise: reporter.report(unit.messages[in.b], in.a); break;
+      case Op::ExitValue: {
+        ValueCell* v = stack.PopCell();
+        in_.exitStatus = static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(*v, env)));
+        break;
+      }
+      case Op::Request: {
+        uint8_t request = in.a;
+        if (request == 87) {
+          ValueCell& count = variables.VariableCell(vars::kCYCLE_COUNT);
+          if (count.kind != ValueKind::Integer) values::ConvertInPlace(count, ValueKind::Integer, env);
+          count.value.i = static_cast<int32_t>(static_cast<uint32_t>(count.value.i) + 1u);
+          if (CellToInteger(variables.VariableCell(vars::kMAX_CYCLE), env) < count.value.i) {
+            request = 72;
+          }
+        }
+        in_.runControl = request;
+        return Outcome::Request;
+      }
+      case Op::Return:
+        if (in.a) setReturnValue(stack.PopCell());
+        return Outcome::Return;
+      case Op::LocalOpen: variables.pushLevel(&in_.program.localLists[in.b]); break;
+      case Op::LocalClose:
+        while (variables.levelCount() > in.c && variables.levelCount() > levelBase) {
+          variables.popLevel();
+        }
+        break;
+      case Op::ForInStart: {
+        int n = in.a;
+        int top = stack.count();
+        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(*stack.entry(top - n + i), env);
+        ValueCell* root = stable(stack.entry(top - n - 1));
+        ValueCell* variable = stack.entry(top - n - 2);
+        Walk& w = walks_.emplace_back();
+        w.variable = variable;
+        if (root) w.cursor = std::make_unique<values::KeyCursor>(*root, std::span<const KeyRef>(keys, n));
+        stack.truncate(top - n - 2);
+        break;
+      }
+      case Op::ForInNext: {
+        Walk& w = walks_.back();
+        bool more = w.cursor && w.cursor->next();
+        if (more && w.variable) values::AssignKey(*w.variable, w.cursor->key());
+        if (traceOn()) trace("for", w.variable);
+        if (!more) pc = static_cast<size_t>(in.c);
+        break;
+      }
+      case Op::ForInEnd: walks_.pop_back(); break;
+      case Op::SwitchStart: {
+        ValueCell* v = stack.PopCell();
+        if (traceOn()) trace("switch", v);
+        SwitchState& s = switches_.emplace_back();
+        s.value.copyScalarFrom(*v);
+        break;
+      }
+      case Op::SwitchCase:
+        if (switches_.back().fallThrough) pc = static_cast<size_t>(in.c);
+        break;
+      case Op::SwitchPass2Skip:
+        if (switches_.back().pass == 2) pc = static_cast<size_t>(in.c);
+        break;
+      case Op::SwitchCaseTest: {
+        ValueCell* label = stack.PopCell();
+        SwitchState& s = switches_.back();
+        s.fallThrough = caseMatches(*label, s.value);
+        if (!s.fallThrough) pc = static_cast<size_t>(in.c);
+        break;
+      }
+      case Op::SwitchDefault: {
+        SwitchState& s = switches_.back();
+        s.defaultReached = true;
+        if (s.pass == 1) {
+          pc = static_cast<size_t>(in.c);
+        } else {
+          s.fallThrough = true;
+        }
+        break;
+      }
+      case Op::SwitchPassEnd: {
+        SwitchState& s = switches_.back();
+        if (s.pass == 1 && s.defaultReached) {
+          s.pass = 2;
+          s.fallThrough = false;
+          s.defaultReached = false;
+          pc = static_cast<size_t>(in.c);
+        }
+        break;
+      }
+      case Op::SwitchEnd: switches_.pop_back(); break;
+      case Op::SetContinue: continuePending_ = true; break;
+      case Op::JumpIfContinue:
+        if (continuePending_) pc = static_cast<size_t>(in.c);
+        break;
+      case Op::ClearContinue: continuePending_ = false; break;
+      case Op::Delete: {
+        int n = in.a;
+        int top = stack.count();
+        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(*stack.entry(top - n + i), env);
+        ValueCell* root = stack.entry(top - n - 1);
+        if (!root) {
+          reporter.report("Attempt To Delete Non-existent Array Element.", 4);
+        } else {
+          values::DeleteElement(*root, std::span<const KeyRef>(keys, n), reporter);
+        }
+        stack.truncate(top - n - 1);
+        break;
+      }
+      case Op::DeleteA: {
+        ValueCell* c = stack.PopCell();
+        values::FreeArray(*c);
+        // A program global is forgotten altogether; locals and built-ins keep their scalar.
+        for (int i = vars::kBuiltinCount; i < variables.count(); ++i) {
+          if (variables.hasCell(i) && &variables.VariableCell(i) == c) {
+            c->setNone();
+            break;
+          }
+        }
+        break;
+      }
+      case Op::End:
+        normalEnd = true;
+        return Outcome::Normal;
+    }
+  }
+}
+
+// A user-function call: scalars by value, arrays by reference, a fresh set of local scopes.
+void Vm::callUser(int function, const CallSite& site) {
+  const CompiledFunction& f = in_.compiled.functions[function];
+  const frontend::UserFunction& def = *f.definition;
+  vars::VariableTable& variables = in_.variables;
+  vars::EvalStack& stack = in_.stack;
+  values::ErrorReporter& reporter = in_.reporter;
+  const values::ConvertEnv& env = in_.convertEnv();
+
+  if (traceOn()) {
+    ValueCell name;
+    name.setText(def.name);
+    trace("function_u", &name);
+  }
+  if (++callDepth_ > kMaxCallDepth) {
+    --callDepth_;
+    reporter.fatal("Stack Overflow", 6);
+  }
+  struct DepthGuard {
+    int& depth;
+    ~DepthGuard() { --depth; }
+  } depthGuard{callDepth_};
+
+  const int argc = site.argc;
+  const int params = def.declaredParams();
+  if (argc > params && !def.varargs) {
+    reporter.report("More Arguments For Function Than Defined. Function: " +
+                        std::string(def.name.view()) + ".",
+                    4);
+  }
+  const ValueCell& check = variables.VariableCell(vars::k_arg_chk);
+  if (argc < params && check.kind == ValueKind::Integer && check.value.i != 0) {
+    reporter.report("Less Arguments For User Function Than Defined. Function: '" +
+                        std::string(def.name.view()) + "'.",
+                    4);
+  }
+
+  std::vector<vars::VariableTable::Level> saved = variables.saveScopes();
+  struct ScopeGuard {
+    vars::VariableTable& variables;
+    std::vector<vars::VariableTable::Level>& saved;
+    ~ScopeGuard() { variables.restoreScopes(std::move(saved)); }
+  } scopeGuard{variables, saved};
+  variables.pushLevel(&in_.program.localLists[def.localList]);
+
+  const int top = stack.count();
+  std::vector<ValueCell*> callerCells(static_cast<size_t>(params), nullptr);
+  std::vector<bool> byReference(static_cast<size_t>(params), false);
+  ValueCell* vargv = nullptr;
+  for (int i = 0; i < params || i < argc; ++i) {
+    ValueCell* arg = i < argc ? stack.entry(top - argc + i) : nullptr;
+    if (i < params) {
+      ValueCell& local = variables.LocalCell(1, i);
+      if (!arg) continue;
+      bool arrayParam = i < static_cast<int>(def.arrayParam.size()) && def.arrayParam[i];
+      bool arrayValue = (i >= static_cast<int>(site.argSubscripts.size()) ||
+                         site.argSubscripts[i] == 0) &&
+                        values::IsArray(*arg);
+      if (arrayParam && !arrayValue && !arg->name) {
+        reporter.report("Constant Passed For Function Array Parameter.", 4);
+      }
+      if (arrayParam || arrayValue) {
+        if (arg->name) {
+          variables.bindLocal(1, i, arg);
+          byReference[i] = true;
+        } else {
+          values::MoveArray(local, *arg);
+          local.copyScalarFrom(*arg);
+        }
+      } else {
+        local.copyScalarFrom(*arg);
+      }
+      if (arg->name) callerCells[i] = arg;
+      continue;
+    }
+    // Extra arguments of a variable argument list: vargc counts them, vargv holds them.
+    if (!vargv) {
+      variables.LocalCell(1, params).setInt(argc - params);
+      vargv = &variables.LocalCell(1, params + 1);
+    }
+    ValueCell& element = values::GetElement(*vargv, KeyRef::integer(i - params + 1), reporter);
+    element.copyScalarFrom(*arg);
+  }
+  stack.truncate(top - argc);
+
+  bool savedContinue = continuePending_;
+  continuePending_ = false;
+  hasReturn_ = false;
+  Outcome o = f.body ? execute(*f.body, 0) : Outcome::Normal;
+  (void)o;
+  continuePending_ = savedContinue;
+  ValueCell result;
+  if (hasReturn_) {
+    result = std::move(returnValue_);
+    returnValue_.clearValue();
+    hasReturn_ = false;
+  }
+
+  // An array built in a parameter that the caller passed as a plain variable reaches it.
+  for (int i = 0; i < params; ++i) {
+    if (byReference[i] || !callerCells[i]) continue;
+    bool own = false;
+    ValueCell* local = variables.existingLocal(1, i, &own);
+    if (local && own && values::IsArray(*local)) values::MoveArray(*callerCells[i], *local);
+  }
+  (void)env;
+  stack.PushTemp() = std::move(result);
+}
+
+}  // namespace vorin::interp

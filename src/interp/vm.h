@@ -1,0 +1,84 @@
+// The virtual machine: runs units on the evaluation stack, calls user functions, and keeps the
+// run-time state of loops over arrays, switches and the statement trace.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "interp/bytecode.h"
+#include "values/array.h"
+#include "values/value_cell.h"
+
+namespace vorin::interp {
+
+class Interpreter;
+
+enum class Outcome : uint8_t {
+  Normal,   // the unit ran to its end
+  Return,   // a `return` ended a function body
+  Request,  // next, exit, endfile or cycle is pending (Interpreter::runControl)
+};
+
+class Vm {
+ public:
+  explicit Vm(Interpreter& in);
+  ~Vm();
+
+  // Runs an action or a function body as a statement list.
+  Outcome run(const Unit& unit);
+  // Evaluates a pattern: the truth of its value. A request made inside it (a function that
+  // executes `next`) is left in runControl.
+  bool evaluatePattern(const Unit& unit);
+  // Evaluates a unit made from one expression (execute's expression form) and leaves its value
+  // in `out`.
+  Outcome evaluate(const Unit& unit, values::ValueCell& out);
+
+  // The statement trace: offers `keyword` with `value` (null: no value) to TRACE.
+  void trace(std::string_view keyword, const values::ValueCell* value);
+  bool traceOn() const;
+
+ private:
+  struct Held {
+    values::ValueCell* ref = nullptr;  // a home cell, or null when `temp` holds the value
+    values::ValueCell temp;
+  };
+  struct Walk {
+    values::ValueCell* variable;
+    std::unique_ptr<values::KeyCursor> cursor;
+  };
+  struct SwitchState {
+    values::ValueCell value;
+    uint8_t pass = 1;
+    bool fallThrough = false;
+    bool defaultReached = false;
+  };
+
+  // Runs a unit; on a normal end the top `keep` stack entries it made stay.
+  Outcome execute(const Unit& unit, int keep);
+  void callUser(int function, const CallSite& site);
+  void matchRecord(uint16_t regexIndex);
+  bool caseMatches(const values::ValueCell& label, const values::ValueCell& value);
+  void compare(uint8_t op);
+  void match(uint8_t op);
+  void negate(bool complement);
+  void step(values::ValueCell& cell, int delta, bool subscripted);
+  values::ValueCell* stable(values::ValueCell* cell);
+  void setReturnValue(values::ValueCell* v);
+
+  Interpreter& in_;
+  std::vector<Held> held_;
+  std::vector<Walk> walks_;
+  std::vector<SwitchState> switches_;
+  // Temporaries that must outlive their stack slot: arrays returned by functions and then
+  // subscripted or walked. Released when the unit that made them ends.
+  std::vector<std::unique_ptr<values::ValueCell>> keep_;
+  values::ValueCell scratch_;
+  values::ValueCell returnValue_;
+  bool hasReturn_ = false;
+  bool continuePending_ = false;
+  int callDepth_ = 0;
+};
+
+}  // namespace vorin::interp
