@@ -1,0 +1,4 @@
+# input: log
+# Count records that match an alternation of three words.
+/ERROR|firefox|search/ { n++; }
+END { print n + 0; }

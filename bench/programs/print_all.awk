@@ -1,0 +1,3 @@
+# input: log
+# Copy every record to the output.
+{ print; }
