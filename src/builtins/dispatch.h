@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "builtins/format.h"
+#include "builtins/input_files.h"
 #include "builtins/output_files.h"
 #include "interp/interpreter.h"
 
@@ -17,12 +18,15 @@ class Builtins final : public interp::BuiltinHandler {
   Builtins& operator=(const Builtins&) = delete;
 
   void callBuiltin(int number, const interp::CallSite& site) override;
+  void switchInput(const values::ValueCell& filename) override { inputs_.switchInput(filename); }
 
   OutputFiles& outputs() { return outputs_; }
+  InputFiles& inputs() { return inputs_; }
 
  private:
   interp::Interpreter& in_;
   OutputFiles outputs_;
+  InputFiles inputs_;
   Formatter formatter_;
 };
 

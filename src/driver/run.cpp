@@ -7,7 +7,9 @@
 
 #include "builtins/dispatch.h"
 #include "compiler/compiler.h"
+#include "driver/argument_walk.h"
 #include "driver/command_line.h"
+#include "driver/scan_loop.h"
 #include "interp/interpreter.h"
 #include "interp/vm.h"
 #include "values/array.h"
@@ -18,15 +20,6 @@ namespace vorin::driver {
 namespace {
 
 using values::ValueCell;
-
-// Runs a list of actions in program order; an `exit` ends the list.
-void RunActions(interp::Interpreter& in, const std::vector<std::unique_ptr<interp::Unit>>& list) {
-  for (const auto& unit : list) {
-    in.vm->run(*unit);
-    if (in.runControl == 73) return;
-    in.runControl = 0;
-  }
-}
 
 int RunProgram(interp::Interpreter& in, builtins::Builtins& builtins, int argc, char** argv) {
   CommandLine cl = ScanOptions(argc, argv, in.reporter);
@@ -77,11 +70,20 @@ int RunProgram(interp::Interpreter& in, builtins::Builtins& builtins, int argc, 
   in.variables.VariableCell(vars::kARGC).setInt(count);
 
   RunActions(in, in.compiled.begin);
-  in.runControl = 0;
   in.reporter.location().currentActionLine = 0;
+  // An exit in BEGIN ends the BEGIN phase and skips the input altogether.
+  bool exitInBegin = in.runControl == 73;
+  in.runControl = 0;
+  const interp::CompiledProgram& c = in.compiled;
+  if (!exitInBegin && (!c.rules.empty() || !c.initial.empty() || !c.final.empty() || !c.end.empty())) {
+    ArgumentWalk(in, builtins.inputs());
+    in.reporter.location().currentActionLine = 0;
+  }
+  in.runControl = 0;
 
   RunActions(in, in.compiled.end);
   in.reporter.location().currentActionLine = 0;
+  builtins.inputs().closeAll();
   builtins.outputs().closeAll();
   return in.exitStatus & 0xFF;
 }
