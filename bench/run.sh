@@ -31,8 +31,10 @@ timecmd=/usr/bin/time
 [ -x "$timecmd" ] || { timecmd=; echo "run.sh: /usr/bin/time missing: no memory figures (apt-get install time)" >&2; }
 
 # The input a benchmark takes is named on a "# input: KIND" line of its .awk file:
-# none (BEGIN only) or log (the generated log file).
+# none (BEGIN only) or log (the generated log file). A "# compare: sorted" line compares the
+# outputs as sorted lines (for walks over arrays, whose order differs between interpreters).
 inputOf() { sed -n 's/^# input: *\([a-z]*\).*/\1/p' "$programs/$1.awk" | head -n 1; }
+compareOf() { sed -n 's/^# compare: *\([a-z]*\).*/\1/p' "$programs/$1.awk" | head -n 1; }
 
 logFile=$data/log-${LOG_MB}mb.txt
 ensureLog() {
@@ -116,6 +118,9 @@ for n in "${names[@]}"; do
       echo "$n: $impl $(echo "${failed[$impl]}")" >&2
     fi
     mem[$impl]=$kb
+    if [ "$(compareOf "$n")" = sorted ]; then
+      LC_ALL=C sort "$out/$n.$impl" >"$out/.sorted" && mv "$out/.sorted" "$out/$n.$impl"
+    fi
   done
   if ! cmp -s "$out/$n.mawk" "$out/$n.gawk"; then
     status="mawk/gawk differ"
