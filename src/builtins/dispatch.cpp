@@ -16,7 +16,7 @@ namespace vorin::builtins {
 using values::ValueCell;
 using values::ValueKind;
 
-Builtins::Builtins(interp::Interpreter& in) : in_(in), outputs_(in.reporter) {}
+Builtins::Builtins(interp::Interpreter& in) : in_(in), outputs_(in.reporter), inputs_(in) {}
 
 namespace {
 
@@ -99,7 +99,7 @@ void Builtins::callBuiltin(int number, const interp::CallSite& site) {
     case frontend::kclose: {
       values::NumberText buf;
       std::string name(values::CellText(*args[0], env, buf));
-      result.setInt(CloseFile(name, nullptr, outputs_, reporter));
+      result.setInt(CloseFile(name, &inputs_, outputs_, reporter));
       break;
     }
     case frontend::ksystem: {
@@ -118,6 +118,8 @@ void Builtins::callBuiltin(int number, const interp::CallSite& site) {
       result.setInt(code);
       break;
     }
+    case frontend::kgetline:
+    case frontend::kfgetline: result.setInt(inputs_.callInput(number, args, argc)); break;
     case frontend::kpd_sym:
     case frontend::kud_sym:
       resultRef = SymbolCell(in_, number == frontend::kpd_sym, args, argc);

@@ -118,7 +118,11 @@ void InputHooks::afterAssign(ValueCell& target) {
     in.recordSeparator.set(values::CellText(target, in.convertEnv(), buf));
     return;
   }
-  // FILENAME switches the input; NF needs nothing beyond what the field table keeps itself.
+  if (&target == &v.VariableCell(vars::kFILENAME)) {
+    if (in.builtins) in.builtins->switchInput(target);
+    return;
+  }
+  // NF needs nothing beyond what the field table keeps itself.
 }
 
 // --- {name} and {$n} inside regular expressions ---

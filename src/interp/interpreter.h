@@ -29,6 +29,8 @@ class Vm;
 class BuiltinHandler {
  public:
   virtual void callBuiltin(int number, const CallSite& site) = 0;
+  // FILENAME was assigned: its text becomes the current input.
+  virtual void switchInput(const values::ValueCell& filename) = 0;
 
  protected:
   ~BuiltinHandler() = default;
