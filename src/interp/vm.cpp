@@ -1,8 +1,12 @@
 // The virtual machine's instruction loop, user-function calls and the statement trace.
 #include "interp/vm.h"
 
+#include <pthread.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "interp/interpreter.h"
@@ -21,13 +25,19 @@ using values::ValueKind;
 
 namespace {
 
-constexpr int kMaxKeys = 256;
 // Deeper recursion ends the run with "Stack Overflow" before the process stack runs out.
 constexpr int kMaxCallDepth = 100000;
 
 const char* const kTraceWords[] = {"", "if", "while", "do", "for", "switch"};
 
 }  // namespace
+
+const ValueCell& ScalarOf(const ValueCell& cell) {
+  if (!cell.keys) return cell;
+  static const ValueCell empty;
+  const ValueCell* first = values::FirstElement(cell);
+  return first ? *first : empty;
+}
 
 Vm::Vm(Interpreter& in) : in_(in) {}
 Vm::~Vm() = default;
@@ -63,7 +73,7 @@ void Vm::trace(std::string_view keyword, const ValueCell* value) {
   out += "\nStmt Value: ";
   if (value) {
     NumberText buf;
-    out += CellText(*value, in_.convertEnv(), buf);
+    out += CellText(ScalarOf(*value), in_.convertEnv(), buf);
   }
   out += '\n';
   out += in_.reporter.locationLines();
@@ -100,8 +110,8 @@ void Vm::compare(uint8_t op) {
   Held& h = held_.back();
   ValueCell* left = h.ref ? h.ref : &h.temp;
   ValueCell numL, numR;
-  const ValueCell* l = left;
-  const ValueCell* r = right;
+  const ValueCell* l = &ScalarOf(*left);
+  const ValueCell* r = &ScalarOf(*right);
   if (l->isField && r->isField) {
     if (values::NumericIfNumber(*l, numL)) l = &numL;
     if (values::NumericIfNumber(*r, numR)) r = &numR;
@@ -120,7 +130,8 @@ void Vm::compare(uint8_t op) {
       std::string_view a = CellText(*l, env, bl), b = CellText(*r, env, br);
       size_t n = a.size() < b.size() ? a.size() : b.size();
       int c = n ? std::memcmp(a.data(), b.data(), n) : 0;
-      cmp = c != 0 ? c : (a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0);
+      // memcmp gives any negative or positive number; the tests below want -1, 0 or 1.
+      cmp = c != 0 ? (c < 0 ? -1 : 1) : (a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0);
     }
   } else if (hi == 3) {
     unsigned char a = values::CellToChar(*l, env), b = values::CellToChar(*r, env);
@@ -154,7 +165,7 @@ void Vm::match(uint8_t op) {
       regex::CompileCellExpression(*right, in_.convertEnv(), in_.regexes, &in_.expansion);
   if (!p) in_.reporter.report("Unable to compile regular Expression", 4);
   NumberText buf;
-  std::string_view text = CellText(*left, in_.convertEnv(), buf);
+  std::string_view text = CellText(ScalarOf(*left), in_.convertEnv(), buf);
   regex::SearchResult r =
       regex::SearchProgram(*p, text, in_.longestMatch(), regex::IsAnchored(*p), true);
   in_.variables.VariableCell(vars::kMSTART).setInt(r.found() ? static_cast<int32_t>(r.start) + 1 : 0);
@@ -284,7 +295,7 @@ bool Vm::evaluatePattern(const Unit& unit) {
   in_.lastMatchLength = 0;
   ValueCell out;
   evaluate(unit, out);
-  return CellTruth(out);
+  return CellTruth(ScalarOf(out));
 }
 
 Outcome Vm::evaluate(const Unit& unit, ValueCell& out) {
@@ -340,7 +351,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
   }};
   const Instr* code = unit.code.data();
   size_t pc = 0;
-  KeyRef keys[kMaxKeys];
+  KeyRef* const keys = keys_;  // a member: this frame recurses through user calls
   for (;;) {
     const Instr& in = code[pc++];
     switch (in.op) {
@@ -365,7 +376,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::PushNone: stack.PushTemp(); break;
       case Op::Field: {
         ValueCell* v = stack.PopCell();
-        int n = static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(*v, env)));
+        int n = static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(ScalarOf(*v), env)));
         if (n < 0) {
           in_.fields.ensureSplit();
           n = CellToInteger(variables.VariableCell(vars::kNF), env);
@@ -377,7 +388,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       }
       case Op::MatchedText: {
         ValueCell* v = stack.PopCell();
-        if (CellToInteger(*v, env) != 0) reporter.report("'$$' will accept '0' argument only.", 4);
+        if (CellToInteger(ScalarOf(*v), env) != 0) reporter.report("'$$' will accept '0' argument only.", 4);
         in_.matchedText.setNone();
         if (in_.lastMatchLength > 0) {
           std::string_view record = in_.fields.recordText();
@@ -392,7 +403,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::Subscript: {
         int n = in.a;
         int top = stack.count();
-        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(*stack.entry(top - n + i), env);
+        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
         ValueCell* base = stable(stack.entry(top - n - 1));
         ValueCell* element =
             base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), reporter) : nullptr;
@@ -416,7 +427,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::Negate: negate(false); break;
       case Op::Complement: negate(true); break;
       case Op::Not: {
-        bool t = CellTruth(*stack.PopCell());
+        bool t = CellTruth(ScalarOf(*stack.PopCell()));
         stack.PushTemp().setInt(t ? 0 : 1);
         break;
       }
@@ -460,8 +471,8 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::In: {
         int n = in.a;
         int top = stack.count();
-        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(*stack.entry(top - n + i), env);
-        keys[n] = values::KeyOf(*stack.entry(top - n - 2), env);
+        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
+        keys[n] = values::KeyOf(ScalarOf(*stack.entry(top - n - 2)), env);
         ValueCell* root = stack.entry(top - n - 1);
         bool found = root && values::FindElement(*root, std::span<const KeyRef>(keys, n + 1));
         stack.truncate(top - n - 2);
@@ -472,18 +483,18 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         vars::Assign(actx, stack, static_cast<vars::AssignOp>(in.a), in.b, in.c, false);
         break;
       case Op::Truth: {
-        bool t = CellTruth(*stack.PopCell());
+        bool t = CellTruth(ScalarOf(*stack.PopCell()));
         stack.PushTemp().setInt(t ? 1 : 0);
         break;
       }
       case Op::OrJump:
-        if (CellTruth(*stack.PopCell())) {
+        if (CellTruth(ScalarOf(*stack.PopCell()))) {
           stack.PushTemp().setInt(1);
           pc = static_cast<size_t>(in.c);
         }
         break;
       case Op::AndJump:
-        if (!CellTruth(*stack.PopCell())) {
+        if (!CellTruth(ScalarOf(*stack.PopCell()))) {
           stack.PushTemp().setInt(0);
           pc = static_cast<size_t>(in.c);
         }
@@ -492,8 +503,9 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::JumpIfFalse:
       case Op::JumpIfTrue: {
         ValueCell* v = stack.PopCell();
-        bool t = CellTruth(*v);
-        if (in.a && traceOn()) trace(kTraceWords[in.a], v);
+        bool t = CellTruth(ScalarOf(*v));
+        // A do loop shows the value that starts its next pass (none after the last test).
+        if (in.a && (in.a != kTraceDo || t) && traceOn()) trace(kTraceWords[in.a], v);
         if (t == (in.op == Op::JumpIfTrue)) pc = static_cast<size_t>(in.c);
         break;
       }
@@ -511,7 +523,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::Raise: reporter.report(unit.messages[in.b], in.a); break;
       case Op::ExitValue: {
         ValueCell* v = stack.PopCell();
-        in_.exitStatus = static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(*v, env)));
+        in_.exitStatus = static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(ScalarOf(*v), env)));
         break;
       }
       case Op::Request: {
@@ -539,7 +551,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::ForInStart: {
         int n = in.a;
         int top = stack.count();
-        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(*stack.entry(top - n + i), env);
+        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
         ValueCell* root = stable(stack.entry(top - n - 1));
         ValueCell* variable = stack.entry(top - n - 2);
         Walk& w = walks_.emplace_back();
@@ -561,7 +573,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         ValueCell* v = stack.PopCell();
         if (traceOn()) trace("switch", v);
         SwitchState& s = switches_.emplace_back();
-        s.value.copyScalarFrom(*v);
+        s.value.copyScalarFrom(ScalarOf(*v));
         break;
       }
       case Op::SwitchCase:
@@ -573,7 +585,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::SwitchCaseTest: {
         ValueCell* label = stack.PopCell();
         SwitchState& s = switches_.back();
-        s.fallThrough = caseMatches(*label, s.value);
+        s.fallThrough = caseMatches(ScalarOf(*label), s.value);
         if (!s.fallThrough) pc = static_cast<size_t>(in.c);
         break;
       }
@@ -606,7 +618,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::Delete: {
         int n = in.a;
         int top = stack.count();
-        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(*stack.entry(top - n + i), env);
+        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
         ValueCell* root = stack.entry(top - n - 1);
         if (!root) {
           reporter.report("Attempt To Delete Non-existent Array Element.", 4);
@@ -633,6 +645,67 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         return Outcome::Normal;
     }
   }
+}
+
+namespace {
+
+// Deep recursion runs on a chain of threads, one at a time: when the thread in use has spent its
+// budget, the next function body runs on a new thread with a fresh stack while this one waits.
+// So the call depth is bounded by memory, not by the size of the process stack.
+constexpr size_t kSegmentStack = size_t{64} << 20;
+constexpr size_t kSegmentMargin = size_t{4} << 20;
+constexpr size_t kMainBudget = size_t{2} << 20;
+
+uintptr_t StackHere() {
+  volatile char probe = 0;
+  return reinterpret_cast<uintptr_t>(&probe);
+}
+
+struct Segment {
+  Vm* vm;
+  const Unit* body;
+  std::exception_ptr error;
+};
+
+}  // namespace
+
+void Vm::runBody(const Unit& body) {
+  uintptr_t here = StackHere();
+  if (stackBase_ == 0) {
+    stackBase_ = here;
+    stackBudget_ = kMainBudget;
+  }
+  if (stackBase_ - here < stackBudget_) {
+    execute(body, 0);
+    return;
+  }
+  Segment seg{this, &body, nullptr};
+  const uintptr_t savedBase = stackBase_;
+  const size_t savedBudget = stackBudget_;
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, kSegmentStack);
+  pthread_t thread;
+  int rc = pthread_create(
+      &thread, &attr,
+      [](void* p) -> void* {
+        Segment& s = *static_cast<Segment*>(p);
+        try {
+          s.vm->stackBase_ = StackHere();
+          s.vm->stackBudget_ = kSegmentStack - kSegmentMargin;
+          s.vm->execute(*s.body, 0);
+        } catch (...) {
+          s.error = std::current_exception();
+        }
+        return nullptr;
+      },
+      &seg);
+  pthread_attr_destroy(&attr);
+  if (rc != 0) in_.reporter.fatal("Stack Overflow", 6);
+  pthread_join(thread, nullptr);
+  stackBase_ = savedBase;
+  stackBudget_ = savedBudget;
+  if (seg.error) std::rethrow_exception(seg.error);
 }
 
 // A user-function call: scalars by value, arrays by reference, a fresh set of local scopes.
@@ -723,8 +796,7 @@ void Vm::callUser(int function, const CallSite& site) {
   bool savedContinue = continuePending_;
   continuePending_ = false;
   hasReturn_ = false;
-  Outcome o = f.body ? execute(*f.body, 0) : Outcome::Normal;
-  (void)o;
+  if (f.body) runBody(*f.body);
   continuePending_ = savedContinue;
   ValueCell result;
   if (hasReturn_) {

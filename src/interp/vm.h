@@ -15,6 +15,10 @@ namespace vorin::interp {
 
 class Interpreter;
 
+// What a cell reads as one value: a bare array name reads its first element (nothing when the
+// array is empty); any other cell is itself.
+const values::ValueCell& ScalarOf(const values::ValueCell& cell);
+
 enum class Outcome : uint8_t {
   Normal,   // the unit ran to its end
   Return,   // a `return` ended a function body
@@ -58,6 +62,8 @@ class Vm {
   // Runs a unit; on a normal end the top `keep` stack entries it made stay.
   Outcome execute(const Unit& unit, int keep);
   void callUser(int function, const CallSite& site);
+  // Runs a function body, on a new stack segment when this one is used up.
+  void runBody(const Unit& body);
   void matchRecord(uint16_t regexIndex);
   bool caseMatches(const values::ValueCell& label, const values::ValueCell& value);
   void compare(uint8_t op);
@@ -75,10 +81,14 @@ class Vm {
   // subscripted or walked. Released when the unit that made them ends.
   std::vector<std::unique_ptr<values::ValueCell>> keep_;
   values::ValueCell scratch_;
+  // The subscripts of the instruction being run (up to 255, and one more for `in`).
+  values::KeyRef keys_[256];
   values::ValueCell returnValue_;
   bool hasReturn_ = false;
   bool continuePending_ = false;
   int callDepth_ = 0;
+  uintptr_t stackBase_ = 0;  // where the stack segment in use began (0: not yet known)
+  size_t stackBudget_ = 0;   // how much of it the interpreter may use
 };
 
 }  // namespace vorin::interp
