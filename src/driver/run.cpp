@@ -96,6 +96,9 @@ int Run(int argc, char** argv) {
     return 1;
   }
   interp::Interpreter in;
+  // Records are split when a field or NF is first used, always with the separator in force when
+  // the record was read; a program that never looks at fields never pays for splitting.
+  in.fields.setLazySplit(true);
   builtins::Builtins builtins(in);
   in.builtins = &builtins;
   try {
