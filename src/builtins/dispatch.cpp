@@ -68,7 +68,14 @@ void Builtins::callBuiltin(int number, const interp::CallSite& site) {
     large.reset(new const ValueCell*[argc > kMaxArgs ? kMaxArgs : argc]);
     args = large.get();
   }
-  for (int i = 0; i < argc && i < kMaxArgs; ++i) args[i] = stack.entry(top - argc + i);
+  // The output built-ins and length, close and system read single values: a bare array name
+  // gives its first element. The others may need the array cell itself.
+  const bool scalars = number <= frontend::ksprintf || number == frontend::klength ||
+                       number == frontend::kclose || number == frontend::ksystem;
+  for (int i = 0; i < argc && i < kMaxArgs; ++i) {
+    const ValueCell* arg = stack.entry(top - argc + i);
+    args[i] = scalars && arg ? &interp::ScalarOf(*arg) : arg;
+  }
   ArgList list(args, static_cast<size_t>(argc < kMaxArgs ? argc : kMaxArgs));
 
   if (in_.vm->traceOn()) {
