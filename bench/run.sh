@@ -115,7 +115,7 @@ for n in "${names[@]}"; do
     runOnce "$out/$n.$impl" $(commandFor "$impl" "$n") "${input[@]}"
     if [ "$rc" -ne 0 ]; then
       failed[$impl]="exit $rc: $(head -c 200 "$out/.err" | head -n 1)"
-      echo "$n: $impl $(echo "${failed[$impl]}")" >&2
+      echo "$n: $impl ${failed[$impl]}" >&2
     fi
     mem[$impl]=$kb
     if [ "$(compareOf "$n")" = sorted ]; then
@@ -148,7 +148,11 @@ for n in "${names[@]}"; do
     done
   done
   for impl in "${impls[@]}"; do
-    times[$impl]=$(printf '%s\n' ${samples[$impl]:-} | statOf)
+    if [ -n "${samples[$impl]:-}" ]; then
+      times[$impl]=$(printf '%s\n' ${samples[$impl]} | statOf)
+    else
+      times[$impl]=-
+    fi
   done
   rows+=("$n ${times[vorin]} ${times[mawk]} ${times[gawk]} ${mem[vorin]} ${mem[mawk]} ${mem[gawk]} $status")
   echo "$n done" >&2
