@@ -28,49 +28,57 @@ enum class Op : uint8_t {
   Negate,
   Complement,
   Not,
-  PreStep,    // a: 1 for ++, 0 for --; b: 1 when the operand was reached through subscripts
-  PostStep,   // as PreStep; pushes the old value
-  Binary,     // a: operator code; b: left subscript count; c: right subscript count
-  Compare,    // a: comparison code (38 to 43)
-  Match,      // a: 52 (~~) or 53 (!~)
-  In,         // a: prefix keys; stack: key, array, prefix keys; true when the element exists
-  Assign,     // a: 0 for =, else the operator code; b: left count; c: right count
-  Truth,      // pops, pushes Integer 0/1
-  OrJump,     // c: target. Pops; when true pushes 1 and jumps
-  AndJump,    // c: target. Pops; when false pushes 0 and jumps
-  Jump,       // c: target
+  PreStep,      // a: 1 for ++, 0 for --; b: 1 when the operand was reached through subscripts
+  PostStep,     // as PreStep; pushes the old value
+  Binary,       // a: operator code; b: left subscript count; c: right subscript count
+  Compare,      // a: comparison code (38 to 43)
+  Match,        // a: 52 (~~) or 53 (!~)
+  In,           // a: prefix keys; stack: key, array, prefix keys; true when the element exists
+  Assign,       // a: 0 for =, else the operator code; b: left count; c: right count
+  Truth,        // pops, pushes Integer 0/1
+  OrJump,       // c: target. Pops; when true pushes 1 and jumps
+  AndJump,      // c: target. Pops; when false pushes 0 and jumps
+  Jump,         // c: target
   JumpIfFalse,  // c: target; a: trace keyword (TraceWord) or 0. Pops the condition
   JumpIfTrue,   // c: target; a: trace keyword or 0
   TraceEmpty,   // a: trace keyword; a trace with no value (the first pass of do)
   CallBuiltin,  // b: built-in number, c: call site
   CallUser,     // b: function number, c: call site
+  TraceUser,    // b: function number; a user call is traced before its arguments run
   Raise,        // a: severity, b: message
   // --- statements ---
-  ExitValue,    // pops; its integer value becomes the exit status (low 16 bits)
-  Request,      // a: 72 next, 73 exit, 86 endfile, 87 cycle: ends the unit with the request
-  Return,       // a: 1 with a value on the stack
-  LocalOpen,    // b: local-list number
-  LocalClose,   // c: the level count to go back to
-  ForInStart,   // a: prefix keys; stack: loop variable, array, prefix keys
-  ForInNext,    // c: exit target (taken when the walk is over)
-  ForInEnd,     // drops the innermost walk
-  SwitchStart,  // pops the switch value; a new switch state
-  SwitchCase,      // c: the label's body: taken in fall-through. b: 1 when the label is last
+  ExitValue,        // pops; its integer value becomes the exit status (low 16 bits)
+  Request,          // a: 72 next, 73 exit, 86 endfile, 87 cycle: ends the unit with the request
+  Return,           // a: 1 with a value on the stack
+  LocalOpen,        // b: local-list number
+  LocalClose,       // c: the level count to go back to
+  ForInStart,       // a: prefix keys; stack: loop variable, array, prefix keys
+  ForInNext,        // c: exit target (taken when the walk is over)
+  ForInEnd,         // drops the innermost walk
+  SwitchStart,      // pops the switch value; a new switch state
+  SwitchCase,       // c: the label's body: taken in fall-through. b: 1 when the label is last
   SwitchPass2Skip,  // c: next label: a case label does not match in pass 2
-  SwitchCaseTest,  // c: next label; pops the label value; falls into the body on a match
-  SwitchDefault,   // c: next label (pass 1); falls into the body in pass 2
-  SwitchPassEnd,   // c: first label: starts pass 2 when pass 1 reached a default
-  SwitchEnd,       // drops the switch state
-  SetContinue,     // a continue inside a case body: noted, the body goes on
-  JumpIfContinue,  // c: target
+  SwitchCaseTest,   // c: next label; pops the label value; falls into the body on a match
+  SwitchDefault,    // c: next label (pass 1); falls into the body in pass 2
+  SwitchPassEnd,    // c: first label: starts pass 2 when pass 1 reached a default
+  SwitchEnd,        // drops the switch state
+  SetContinue,      // a continue inside a case body: noted, the body goes on
+  JumpIfContinue,   // c: target
   ClearContinue,
-  Delete,    // a: number of keys; stack: array cell, keys
-  DeleteA,   // stack: the cell
+  Delete,   // a: number of keys; stack: array cell, keys
+  DeleteA,  // stack: the cell
   End,
 };
 
 // Trace keywords offered by the statements.
-enum TraceWord : uint8_t { kTraceNone = 0, kTraceIf, kTraceWhile, kTraceDo, kTraceFor, kTraceSwitch };
+enum TraceWord : uint8_t {
+  kTraceNone = 0,
+  kTraceIf,
+  kTraceWhile,
+  kTraceDo,
+  kTraceFor,
+  kTraceSwitch
+};
 
 struct Instr {
   Op op;

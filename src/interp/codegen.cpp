@@ -23,17 +23,22 @@ namespace {
 int SubscriptCount(const Expr* e) {
   if (!e) return 0;
   switch (e->kind) {
-    case ExprKind::Subscript: return static_cast<int>(e->items.size);
-    case ExprKind::PostIncrement: return SubscriptCount(e->a);
+    case ExprKind::Subscript:
+      return static_cast<int>(e->items.size);
+    case ExprKind::PostIncrement:
+      return SubscriptCount(e->a);
     case ExprKind::Binary:
     case ExprKind::In:
-    case ExprKind::Assign: return SubscriptCount(e->a);
-    case ExprKind::List: return e->items.size ? SubscriptCount(e->items[e->items.size - 1]) : 0;
+    case ExprKind::Assign:
+      return SubscriptCount(e->a);
+    case ExprKind::List:
+      return e->items.size ? SubscriptCount(e->items[e->items.size - 1]) : 0;
     case ExprKind::Conditional: {
       int t = SubscriptCount(e->b), f = SubscriptCount(e->c);
       return t == f ? t : 0;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -239,9 +244,12 @@ void Generator::expression(const Expr* e) {
     case ExprKind::Unary:
       expression(e->a);
       line(e->line);
-      if (e->op == Code::Minus) emit(Op::Negate);
-      else if (e->op == Code::Complement) emit(Op::Complement);
-      else if (e->op == Code::Not) emit(Op::Not);
+      if (e->op == Code::Minus)
+        emit(Op::Negate);
+      else if (e->op == Code::Complement)
+        emit(Op::Complement);
+      else if (e->op == Code::Not)
+        emit(Op::Not);
       return;  // unary plus passes its operand on unchanged
     case ExprKind::PreIncrement:
     case ExprKind::PostIncrement:
@@ -314,8 +322,13 @@ void Generator::expression(const Expr* e) {
       emit(Op::Assign, e->op == Code::End ? 0 : static_cast<uint8_t>(e->op),
            static_cast<uint16_t>(SubscriptCount(e->a)), SubscriptCount(e->b));
       return;
-    case ExprKind::BuiltinCall: arguments(e, Op::CallBuiltin); return;
-    case ExprKind::UserCall: arguments(e, Op::CallUser); return;
+    case ExprKind::BuiltinCall:
+      arguments(e, Op::CallBuiltin);
+      return;
+    case ExprKind::UserCall:
+      emit(Op::TraceUser, 0, e->index);
+      arguments(e, Op::CallUser);
+      return;
     case ExprKind::Group:
       if (e->a) {
         list(e->a);
@@ -324,8 +337,11 @@ void Generator::expression(const Expr* e) {
         emit(Op::PushNone);
       }
       return;
-    case ExprKind::List: list(e); return;
-    case ExprKind::Empty: return;
+    case ExprKind::List:
+      list(e);
+      return;
+    case ExprKind::Empty:
+      return;
     case ExprKind::RuntimeError:
       u_.messages.emplace_back(e->message ? e->message : "");
       line(e->line);
@@ -372,8 +388,8 @@ void Generator::loopBody(const Stmt* body, int breakLabel, int continueLabel) {
 
 void Generator::block(const Stmt* s, bool sequence) {
   int levelAtStart = level_;
-  bool insideCase = !caseBlocks_.empty() && !constructs_.empty() &&
-                    constructs_.back().kind == Construct::Switch;
+  bool insideCase =
+      !caseBlocks_.empty() && !constructs_.empty() && constructs_.back().kind == Construct::Switch;
   int exit = -1;
   if (!sequence && insideCase) {
     exit = newLabel();
@@ -473,13 +489,18 @@ void Generator::statement(const Stmt* s) {
   if (!s) return;
   line(s->line);
   switch (s->kind) {
-    case StmtKind::Empty: return;
+    case StmtKind::Empty:
+      return;
     case StmtKind::Expression:
       list(s->expr);
       pop(Pushes(s->expr));
       return;
-    case StmtKind::Block: block(s, false); return;
-    case StmtKind::Sequence: block(s, true); return;
+    case StmtKind::Block:
+      block(s, false);
+      return;
+    case StmtKind::Sequence:
+      block(s, true);
+      return;
     case StmtKind::If: {
       int otherwise = newLabel(), end = newLabel();
       list(s->expr);
@@ -558,13 +579,26 @@ void Generator::statement(const Stmt* s) {
       bind(done);
       return;
     }
-    case StmtKind::Switch: switchStatement(s); return;
-    case StmtKind::CaseLabels: return;  // only inside a switch body, handled there
-    case StmtKind::Break: breakStatement(); return;
-    case StmtKind::Continue: continueStatement(); return;
-    case StmtKind::Next: emit(Op::Request, 72); return;
-    case StmtKind::EndFile: emit(Op::Request, 86); return;
-    case StmtKind::Cycle: emit(Op::Request, 87); return;
+    case StmtKind::Switch:
+      switchStatement(s);
+      return;
+    case StmtKind::CaseLabels:
+      return;  // only inside a switch body, handled there
+    case StmtKind::Break:
+      breakStatement();
+      return;
+    case StmtKind::Continue:
+      continueStatement();
+      return;
+    case StmtKind::Next:
+      emit(Op::Request, 72);
+      return;
+    case StmtKind::EndFile:
+      emit(Op::Request, 86);
+      return;
+    case StmtKind::Cycle:
+      emit(Op::Request, 87);
+      return;
     case StmtKind::Exit:
       if (s->expr && Pushes(s->expr) > 0) {
         list(s->expr);
@@ -627,18 +661,62 @@ std::unique_ptr<Unit> GeneratePattern(const Expr& pattern,
 namespace {
 
 const char* OpName(Op op) {
-  static const char* const names[] = {
-      "Line",          "PushConst",      "PushRegexMatch", "PushGlobal",    "PushGlobalPattern",
-      "PushLocal",     "PushNF",         "PushNone",       "Field",         "MatchedText",
-      "Subscript",     "Pop",            "Hold",           "Negate",        "Complement",
-      "Not",           "PreStep",        "PostStep",       "Binary",        "Compare",
-      "Match",         "In",             "Assign",         "Truth",         "OrJump",
-      "AndJump",       "Jump",           "JumpIfFalse",    "JumpIfTrue",    "TraceEmpty",
-      "CallBuiltin",   "CallUser",       "Raise",          "ExitValue",     "Request",
-      "Return",        "LocalOpen",      "LocalClose",     "ForInStart",    "ForInNext",
-      "ForInEnd",      "SwitchStart",    "SwitchCase",     "SwitchPass2Skip", "SwitchCaseTest",
-      "SwitchDefault", "SwitchPassEnd",  "SwitchEnd",      "SetContinue",   "JumpIfContinue",
-      "ClearContinue", "Delete",         "DeleteA",        "End"};
+  static const char* const names[] = {"Line",
+                                      "PushConst",
+                                      "PushRegexMatch",
+                                      "PushGlobal",
+                                      "PushGlobalPattern",
+                                      "PushLocal",
+                                      "PushNF",
+                                      "PushNone",
+                                      "Field",
+                                      "MatchedText",
+                                      "Subscript",
+                                      "Pop",
+                                      "Hold",
+                                      "Negate",
+                                      "Complement",
+                                      "Not",
+                                      "PreStep",
+                                      "PostStep",
+                                      "Binary",
+                                      "Compare",
+                                      "Match",
+                                      "In",
+                                      "Assign",
+                                      "Truth",
+                                      "OrJump",
+                                      "AndJump",
+                                      "Jump",
+                                      "JumpIfFalse",
+                                      "JumpIfTrue",
+                                      "TraceEmpty",
+                                      "CallBuiltin",
+                                      "CallUser",
+                                      "TraceUser",
+                                      "Raise",
+                                      "ExitValue",
+                                      "Request",
+                                      "Return",
+                                      "LocalOpen",
+                                      "LocalClose",
+                                      "ForInStart",
+                                      "ForInNext",
+                                      "ForInEnd",
+                                      "SwitchStart",
+                                      "SwitchCase",
+                                      "SwitchPass2Skip",
+                                      "SwitchCaseTest",
+                                      "SwitchDefault",
+                                      "SwitchPassEnd",
+                                      "SwitchEnd",
+                                      "SetContinue",
+                                      "JumpIfContinue",
+                                      "ClearContinue",
+                                      "Delete",
+                                      "DeleteA",
+                                      "End"};
+  static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::End) + 1);
   size_t i = static_cast<size_t>(op);
   return i < sizeof names / sizeof names[0] ? names[i] : "?";
 }

@@ -45,9 +45,12 @@ Vm::~Vm() = default;
 bool Vm::traceOn() const {
   const ValueCell& t = const_cast<Interpreter&>(in_).variables.VariableCell(vars::kTRACE);
   switch (t.kind) {
-    case ValueKind::None: return false;
-    case ValueKind::Integer: return (t.value.i & 0xFFFF) != 0;
-    default: return true;
+    case ValueKind::None:
+      return false;
+    case ValueKind::Integer:
+      return (t.value.i & 0xFFFF) != 0;
+    default:
+      return true;
   }
 }
 
@@ -61,11 +64,20 @@ void Vm::trace(std::string_view keyword, const ValueCell* value) {
       on = regex::SearchProgram(*p, keyword, false, regex::IsAnchored(*p), true).found();
       break;
     }
-    case ValueKind::String: on = t.textView() == keyword; break;
-    case ValueKind::Char: on = t.value.ch != 0; break;
-    case ValueKind::Integer: on = (t.value.i & 0xFFFF) != 0; break;
-    case ValueKind::Float: on = t.value.f != 0.0; break;
-    case ValueKind::None: break;
+    case ValueKind::String:
+      on = t.textView() == keyword;
+      break;
+    case ValueKind::Char:
+      on = t.value.ch != 0;
+      break;
+    case ValueKind::Integer:
+      on = (t.value.i & 0xFFFF) != 0;
+      break;
+    case ValueKind::Float:
+      on = t.value.f != 0.0;
+      break;
+    case ValueKind::None:
+      break;
   }
   if (!on) return;
   std::string out = "Stmt Trace: ";
@@ -146,12 +158,24 @@ void Vm::compare(uint8_t op) {
   }
   bool result;
   switch (op) {
-    case 38: result = cmp == -1; break;
-    case 39: result = cmp == -1 || cmp == 0; break;
-    case 40: result = cmp == 1; break;
-    case 41: result = cmp == 1 || cmp == 0; break;
-    case 42: result = cmp == 0; break;
-    default: result = cmp != 0; break;
+    case 38:
+      result = cmp == -1;
+      break;
+    case 39:
+      result = cmp == -1 || cmp == 0;
+      break;
+    case 40:
+      result = cmp == 1;
+      break;
+    case 41:
+      result = cmp == 1 || cmp == 0;
+      break;
+    case 42:
+      result = cmp == 0;
+      break;
+    default:
+      result = cmp != 0;
+      break;
   }
   held_.pop_back();
   in_.stack.PushTemp().setInt(result ? 1 : 0);
@@ -168,7 +192,8 @@ void Vm::match(uint8_t op) {
   std::string_view text = CellText(ScalarOf(*left), in_.convertEnv(), buf);
   regex::SearchResult r =
       regex::SearchProgram(*p, text, in_.longestMatch(), regex::IsAnchored(*p), true);
-  in_.variables.VariableCell(vars::kMSTART).setInt(r.found() ? static_cast<int32_t>(r.start) + 1 : 0);
+  in_.variables.VariableCell(vars::kMSTART)
+      .setInt(r.found() ? static_cast<int32_t>(r.start) + 1 : 0);
   in_.variables.VariableCell(vars::kMLENGTH).setInt(r.found() ? static_cast<int32_t>(r.length) : 0);
   bool result = r.found() != (op == 53);
   held_.pop_back();
@@ -190,10 +215,17 @@ void NegateScalar(ValueCell& c, const values::ConvertEnv& env) {
 
 void ComplementScalar(ValueCell& c, const values::ConvertEnv& env) {
   switch (c.kind) {
-    case ValueKind::None: break;
-    case ValueKind::Char: c.value.ch = static_cast<unsigned char>(~c.value.ch); break;
-    case ValueKind::Integer: c.value.i = ~c.value.i; break;
-    case ValueKind::Float: c.setInt(~CellToInteger(c, env)); break;
+    case ValueKind::None:
+      break;
+    case ValueKind::Char:
+      c.value.ch = static_cast<unsigned char>(~c.value.ch);
+      break;
+    case ValueKind::Integer:
+      c.value.i = ~c.value.i;
+      break;
+    case ValueKind::Float:
+      c.setInt(~CellToInteger(c, env));
+      break;
     case ValueKind::String:
     case ValueKind::Regex: {
       NumberText buf;
@@ -273,19 +305,24 @@ bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
       std::string_view text = CellText(value, env, buf);
       regex::SearchResult r =
           regex::SearchProgram(*p, text, in_.longestMatch(), regex::IsAnchored(*p), true);
-      in_.variables.VariableCell(vars::kCSTART).setInt(r.found() ? static_cast<int32_t>(r.start) + 1 : 0);
-      in_.variables.VariableCell(vars::kCLENGTH).setInt(r.found() ? static_cast<int32_t>(r.length) : 0);
+      in_.variables.VariableCell(vars::kCSTART)
+          .setInt(r.found() ? static_cast<int32_t>(r.start) + 1 : 0);
+      in_.variables.VariableCell(vars::kCLENGTH)
+          .setInt(r.found() ? static_cast<int32_t>(r.length) : 0);
       return r.found();
     }
-    case ValueKind::String: return CellText(value, env, buf) == label.textView();
+    case ValueKind::String:
+      return CellText(value, env, buf) == label.textView();
     case ValueKind::Char: {
       if (value.kind == ValueKind::Char) return value.value.ch == label.value.ch;
       std::string_view t = CellText(value, env, buf);
       return t.size() == 1 && static_cast<unsigned char>(t[0]) == label.value.ch;
     }
-    case ValueKind::Float: return values::CellToFloat(value, env) == label.value.f;
+    case ValueKind::Float:
+      return values::CellToFloat(value, env) == label.value.f;
     case ValueKind::Integer:
-    case ValueKind::None: return CellToInteger(value, env) == CellToInteger(label, env);
+    case ValueKind::None:
+      return CellToInteger(value, env) == CellToInteger(label, env);
   }
   return false;
 }
@@ -313,7 +350,9 @@ Outcome Vm::evaluate(const Unit& unit, ValueCell& out) {
   return o;
 }
 
-Outcome Vm::run(const Unit& unit) { return execute(unit, 0); }
+Outcome Vm::run(const Unit& unit) {
+  return execute(unit, 0);
+}
 
 namespace {
 
@@ -350,15 +389,23 @@ Outcome Vm::execute(const Unit& unit, int keep) {
     keep_.resize(keepBase);
   }};
   const Instr* code = unit.code.data();
-  size_t pc = 0;
+  const Instr* ip = code;
   KeyRef* const keys = keys_;  // a member: this frame recurses through user calls
   for (;;) {
-    const Instr& in = code[pc++];
+    const Instr& in = *ip++;
     switch (in.op) {
-      case Op::Line: reporter.location().currentActionLine = in.c; break;
-      case Op::PushConst: stack.PushTemp().copyScalarFrom(unit.constants[in.b]); break;
-      case Op::PushRegexMatch: matchRecord(in.b); break;
-      case Op::PushGlobal: stack.PushCell(&variables.VariableCell(in.b)); break;
+      case Op::Line:
+        reporter.location().currentActionLine = in.c;
+        break;
+      case Op::PushConst:
+        stack.PushTemp().copyScalarFrom(unit.constants[in.b]);
+        break;
+      case Op::PushRegexMatch:
+        matchRecord(in.b);
+        break;
+      case Op::PushGlobal:
+        stack.PushCell(&variables.VariableCell(in.b));
+        break;
       case Op::PushGlobalPattern: {
         ValueCell& c = variables.VariableCell(in.b);
         if (c.kind == ValueKind::Regex) {
@@ -368,12 +415,16 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         }
         break;
       }
-      case Op::PushLocal: stack.PushCell(&variables.LocalCell(in.a + 1, in.b)); break;
+      case Op::PushLocal:
+        stack.PushCell(&variables.LocalCell(in.a + 1, in.b));
+        break;
       case Op::PushNF:
         in_.fields.ensureSplit();
         stack.PushCell(&variables.VariableCell(vars::kNF));
         break;
-      case Op::PushNone: stack.PushTemp(); break;
+      case Op::PushNone:
+        stack.PushTemp();
+        break;
       case Op::Field: {
         ValueCell* v = stack.PopCell();
         int n = static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(ScalarOf(*v), env)));
@@ -388,7 +439,8 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       }
       case Op::MatchedText: {
         ValueCell* v = stack.PopCell();
-        if (CellToInteger(ScalarOf(*v), env) != 0) reporter.report("'$$' will accept '0' argument only.", 4);
+        if (CellToInteger(ScalarOf(*v), env) != 0)
+          reporter.report("'$$' will accept '0' argument only.", 4);
         in_.matchedText.setNone();
         if (in_.lastMatchLength > 0) {
           std::string_view record = in_.fields.recordText();
@@ -403,7 +455,8 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::Subscript: {
         int n = in.a;
         int top = stack.count();
-        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
+        for (int i = 0; i < n; ++i)
+          keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
         ValueCell* base = stable(stack.entry(top - n - 1));
         ValueCell* element =
             base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), reporter) : nullptr;
@@ -424,8 +477,12 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         }
         break;
       }
-      case Op::Negate: negate(false); break;
-      case Op::Complement: negate(true); break;
+      case Op::Negate:
+        negate(false);
+        break;
+      case Op::Complement:
+        negate(true);
+        break;
       case Op::Not: {
         bool t = CellTruth(ScalarOf(*stack.PopCell()));
         stack.PushTemp().setInt(t ? 0 : 1);
@@ -466,12 +523,17 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         stack.PushTemp() = std::move(moved);
         break;
       }
-      case Op::Compare: compare(in.a); break;
-      case Op::Match: match(in.a); break;
+      case Op::Compare:
+        compare(in.a);
+        break;
+      case Op::Match:
+        match(in.a);
+        break;
       case Op::In: {
         int n = in.a;
         int top = stack.count();
-        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
+        for (int i = 0; i < n; ++i)
+          keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
         keys[n] = values::KeyOf(ScalarOf(*stack.entry(top - n - 2)), env);
         ValueCell* root = stack.entry(top - n - 1);
         bool found = root && values::FindElement(*root, std::span<const KeyRef>(keys, n + 1));
@@ -490,23 +552,25 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::OrJump:
         if (CellTruth(ScalarOf(*stack.PopCell()))) {
           stack.PushTemp().setInt(1);
-          pc = static_cast<size_t>(in.c);
+          ip = code + in.c;
         }
         break;
       case Op::AndJump:
         if (!CellTruth(ScalarOf(*stack.PopCell()))) {
           stack.PushTemp().setInt(0);
-          pc = static_cast<size_t>(in.c);
+          ip = code + in.c;
         }
         break;
-      case Op::Jump: pc = static_cast<size_t>(in.c); break;
+      case Op::Jump:
+        ip = code + in.c;
+        break;
       case Op::JumpIfFalse:
       case Op::JumpIfTrue: {
         ValueCell* v = stack.PopCell();
         bool t = CellTruth(ScalarOf(*v));
         // A do loop shows the value that starts its next pass (none after the last test).
         if (in.a && (in.a != kTraceDo || t) && traceOn()) trace(kTraceWords[in.a], v);
-        if (t == (in.op == Op::JumpIfTrue)) pc = static_cast<size_t>(in.c);
+        if (t == (in.op == Op::JumpIfTrue)) ip = code + in.c;
         break;
       }
       case Op::TraceEmpty:
@@ -516,21 +580,32 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         in_.builtins->callBuiltin(in.b, unit.calls[in.c]);
         if (in_.runControl) return Outcome::Request;
         break;
+      case Op::TraceUser:
+        if (traceOn()) {
+          ValueCell name;
+          name.setText(in_.compiled.functions[in.b].definition->name);
+          trace("function_u", &name);
+        }
+        break;
       case Op::CallUser:
         callUser(in.b, unit.calls[in.c]);
         if (in_.runControl) return Outcome::Request;
         break;
-      case Op::Raise: reporter.report(unit.messages[in.b], in.a); break;
+      case Op::Raise:
+        reporter.report(unit.messages[in.b], in.a);
+        break;
       case Op::ExitValue: {
         ValueCell* v = stack.PopCell();
-        in_.exitStatus = static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(ScalarOf(*v), env)));
+        in_.exitStatus =
+            static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(ScalarOf(*v), env)));
         break;
       }
       case Op::Request: {
         uint8_t request = in.a;
         if (request == 87) {
           ValueCell& count = variables.VariableCell(vars::kCYCLE_COUNT);
-          if (count.kind != ValueKind::Integer) values::ConvertInPlace(count, ValueKind::Integer, env);
+          if (count.kind != ValueKind::Integer)
+            values::ConvertInPlace(count, ValueKind::Integer, env);
           count.value.i = static_cast<int32_t>(static_cast<uint32_t>(count.value.i) + 1u);
           if (CellToInteger(variables.VariableCell(vars::kMAX_CYCLE), env) < count.value.i) {
             request = 72;
@@ -542,7 +617,9 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::Return:
         if (in.a) setReturnValue(stack.PopCell());
         return Outcome::Return;
-      case Op::LocalOpen: variables.pushLevel(&in_.program.localLists[in.b]); break;
+      case Op::LocalOpen:
+        variables.pushLevel(&in_.program.localLists[in.b]);
+        break;
       case Op::LocalClose:
         while (variables.levelCount() > in.c && variables.levelCount() > levelBase) {
           variables.popLevel();
@@ -551,12 +628,14 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::ForInStart: {
         int n = in.a;
         int top = stack.count();
-        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
+        for (int i = 0; i < n; ++i)
+          keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
         ValueCell* root = stable(stack.entry(top - n - 1));
         ValueCell* variable = stack.entry(top - n - 2);
         Walk& w = walks_.emplace_back();
         w.variable = variable;
-        if (root) w.cursor = std::make_unique<values::KeyCursor>(*root, std::span<const KeyRef>(keys, n));
+        if (root)
+          w.cursor = std::make_unique<values::KeyCursor>(*root, std::span<const KeyRef>(keys, n));
         stack.truncate(top - n - 2);
         break;
       }
@@ -565,10 +644,12 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         bool more = w.cursor && w.cursor->next();
         if (more && w.variable) values::AssignKey(*w.variable, w.cursor->key());
         if (traceOn()) trace("for", w.variable);
-        if (!more) pc = static_cast<size_t>(in.c);
+        if (!more) ip = code + in.c;
         break;
       }
-      case Op::ForInEnd: walks_.pop_back(); break;
+      case Op::ForInEnd:
+        walks_.pop_back();
+        break;
       case Op::SwitchStart: {
         ValueCell* v = stack.PopCell();
         if (traceOn()) trace("switch", v);
@@ -577,23 +658,23 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         break;
       }
       case Op::SwitchCase:
-        if (switches_.back().fallThrough) pc = static_cast<size_t>(in.c);
+        if (switches_.back().fallThrough) ip = code + in.c;
         break;
       case Op::SwitchPass2Skip:
-        if (switches_.back().pass == 2) pc = static_cast<size_t>(in.c);
+        if (switches_.back().pass == 2) ip = code + in.c;
         break;
       case Op::SwitchCaseTest: {
         ValueCell* label = stack.PopCell();
         SwitchState& s = switches_.back();
         s.fallThrough = caseMatches(ScalarOf(*label), s.value);
-        if (!s.fallThrough) pc = static_cast<size_t>(in.c);
+        if (!s.fallThrough) ip = code + in.c;
         break;
       }
       case Op::SwitchDefault: {
         SwitchState& s = switches_.back();
         s.defaultReached = true;
         if (s.pass == 1) {
-          pc = static_cast<size_t>(in.c);
+          ip = code + in.c;
         } else {
           s.fallThrough = true;
         }
@@ -605,20 +686,27 @@ Outcome Vm::execute(const Unit& unit, int keep) {
           s.pass = 2;
           s.fallThrough = false;
           s.defaultReached = false;
-          pc = static_cast<size_t>(in.c);
+          ip = code + in.c;
         }
         break;
       }
-      case Op::SwitchEnd: switches_.pop_back(); break;
-      case Op::SetContinue: continuePending_ = true; break;
-      case Op::JumpIfContinue:
-        if (continuePending_) pc = static_cast<size_t>(in.c);
+      case Op::SwitchEnd:
+        switches_.pop_back();
         break;
-      case Op::ClearContinue: continuePending_ = false; break;
+      case Op::SetContinue:
+        continuePending_ = true;
+        break;
+      case Op::JumpIfContinue:
+        if (continuePending_) ip = code + in.c;
+        break;
+      case Op::ClearContinue:
+        continuePending_ = false;
+        break;
       case Op::Delete: {
         int n = in.a;
         int top = stack.count();
-        for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
+        for (int i = 0; i < n; ++i)
+          keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
         ValueCell* root = stack.entry(top - n - 1);
         if (!root) {
           reporter.report("Attempt To Delete Non-existent Array Element.", 4);
@@ -717,11 +805,6 @@ void Vm::callUser(int function, const CallSite& site) {
   values::ErrorReporter& reporter = in_.reporter;
   const values::ConvertEnv& env = in_.convertEnv();
 
-  if (traceOn()) {
-    ValueCell name;
-    name.setText(def.name);
-    trace("function_u", &name);
-  }
   if (++callDepth_ > kMaxCallDepth) {
     --callDepth_;
     reporter.fatal("Stack Overflow", 6);
@@ -734,9 +817,9 @@ void Vm::callUser(int function, const CallSite& site) {
   const int argc = site.argc;
   const int params = def.declaredParams();
   if (argc > params && !def.varargs) {
-    reporter.report("More Arguments For Function Than Defined. Function: " +
-                        std::string(def.name.view()) + ".",
-                    4);
+    reporter.report(
+        "More Arguments For Function Than Defined. Function: " + std::string(def.name.view()) + ".",
+        4);
   }
   const ValueCell& check = variables.VariableCell(vars::k_arg_chk);
   if (argc < params && check.kind == ValueKind::Integer && check.value.i != 0) {
@@ -763,9 +846,9 @@ void Vm::callUser(int function, const CallSite& site) {
       ValueCell& local = variables.LocalCell(1, i);
       if (!arg) continue;
       bool arrayParam = i < static_cast<int>(def.arrayParam.size()) && def.arrayParam[i];
-      bool arrayValue = (i >= static_cast<int>(site.argSubscripts.size()) ||
-                         site.argSubscripts[i] == 0) &&
-                        values::IsArray(*arg);
+      bool arrayValue =
+          (i >= static_cast<int>(site.argSubscripts.size()) || site.argSubscripts[i] == 0) &&
+          values::IsArray(*arg);
       if (arrayParam && !arrayValue && !arg->name) {
         reporter.report("Constant Passed For Function Array Parameter.", 4);
       }

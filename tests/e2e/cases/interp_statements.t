@@ -226,10 +226,11 @@ Action File line: 8
 
 === trace: 65536 shows nothing; a regular expression selects by keyword; user calls
 --- program
-function f() { return 1; }
+function f(a) { return 1; }
 BEGIN { TRACE = 65536; if (1) ; while (0) ;
 TRACE = /^f/; if (1) ; for (;0;) ;
-f(); TRACE = ""; f(); }
+f(); TRACE = ""; f(); TRACE = 1;
+f(e_type(1)); }
 --- stderr
 Stmt Trace: for
 Stmt Value: 0
@@ -237,3 +238,9 @@ Action File line: 3
 Stmt Trace: function_u
 Stmt Value: f
 Action File line: 4
+Stmt Trace: function_u
+Stmt Value: f
+Action File line: 5
+Stmt Trace: function_b
+Stmt Value: e_type
+Action File line: 5
