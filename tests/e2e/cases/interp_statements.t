@@ -247,12 +247,16 @@ Action File line: 5
 
 === trace: a Char or Float TRACE traces when it is not zero; a String only its keyword
 --- program
-BEGIN { TRACE = 'x'; if (1) ; TRACE = 0.5; if (0) ; TRACE = 0.0; if (1) ; TRACE = '\0'; if (1) ;
+BEGIN {
+TRACE = 'x'; if (1) ; TRACE = 0.5; if (0) ; TRACE = 0.0; if (1) ; TRACE = '\0'; if (1) ;
 TRACE = "if"; while (0) ; if (2) ; }
 --- stderr
 Stmt Trace: if
 Stmt Value: 1
+Action File line: 2
 Stmt Trace: if
 Stmt Value: 0
+Action File line: 2
 Stmt Trace: if
 Stmt Value: 2
+Action File line: 3
