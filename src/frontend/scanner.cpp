@@ -316,10 +316,13 @@ Code Scanner::scanToken(bool operandExpected) {
   lastToken = Code::End;
   token_ = Token{};
   if (!patternMode) patternNesting = 0;
+  // Run time knows the line of an action's code only from the newlines inside the action: code
+  // before the action's first newline carries no line (0) and leaves the line as it was.
+  if (patternMode) newlineInAction_ = false;
   for (;;) {
     bool fromStack = pushbackCount_ > 0;
     char c = nextChar();
-    token_.line = ctx_.reporter.location().lineCounter;
+    token_.line = newlineInAction_ ? ctx_.reporter.location().lineCounter : 0;
     if (IsWordStart(c)) return scanWord(c, fromStack);
     if (IsDigit(c)) {
       ungetChar(c);
@@ -336,6 +339,7 @@ Code Scanner::scanToken(bool operandExpected) {
           return done(Code::LineMarker);
         }
         readProgramLine();
+        newlineInAction_ = true;
         continue;
       case '#': {
         // The rest of the line is a comment; its newline is still seen.

@@ -127,6 +127,7 @@ class Scanner {
 
   ScannerContext ctx_;
   Token token_;
+  bool newlineInAction_ = false;  // a newline was read since the current action began
 
   std::vector<std::string> lines_;
   size_t nextLine_ = 0;

@@ -328,6 +328,8 @@ bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
 }
 
 bool Vm::evaluatePattern(const Unit& unit) {
+  // A pattern or action starts with no line: only its own newlines give it one.
+  in_.reporter.location().currentActionLine = 0;
   in_.lastMatchStart = -1;
   in_.lastMatchLength = 0;
   ValueCell out;
@@ -351,6 +353,7 @@ Outcome Vm::evaluate(const Unit& unit, ValueCell& out) {
 }
 
 Outcome Vm::run(const Unit& unit) {
+  in_.reporter.location().currentActionLine = 0;
   return execute(unit, 0);
 }
 

@@ -76,6 +76,22 @@ double TextToNumber(std::string_view s) {
   }
   if (intDigits + fracDigits == 0) return 0.0;
   size_t mantissaEnd = i;
+  // Plain decimals of up to 15 digits (the usual field values) are exact as an integer divided
+  // once by an exact power of ten, which rounds correctly; everything else goes to strtod.
+  bool hasExponent = i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D');
+  if (!hasExponent && intDigits + fracDigits <= 15) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    int64_t m = 0;
+    size_t j = start;
+    bool negative = false;
+    if (s[j] == '-' || s[j] == '+') negative = s[j++] == '-';
+    for (; j < mantissaEnd; ++j) {
+      if (s[j] != '.') m = m * 10 + (s[j] - '0');
+    }
+    double v = static_cast<double>(m) / kPowers[fracDigits];
+    return negative ? -v : v;
+  }
   size_t end = i;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
     size_t j = i + 1;
@@ -174,8 +190,17 @@ std::string_view CellText(const ValueCell& cell, const ConvertEnv& env, NumberTe
       buf.small[1] = '\0';
       return {buf.small, cell.value.ch ? 1u : 0u};
     case ValueKind::Integer: {
-      int n = std::snprintf(buf.small, sizeof buf.small, "%d", cell.value.i);
-      return {buf.small, static_cast<size_t>(n)};
+      // Digits from the end of the buffer; the sign last.
+      char* end = buf.small + sizeof buf.small;
+      char* p = end;
+      uint32_t u = cell.value.i < 0 ? 0u - static_cast<uint32_t>(cell.value.i)
+                                    : static_cast<uint32_t>(cell.value.i);
+      do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+      } while (u);
+      if (cell.value.i < 0) *--p = '-';
+      return {p, static_cast<size_t>(end - p)};
     }
     case ValueKind::Float: {
       NumberText scratch;

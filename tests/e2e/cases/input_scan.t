@@ -248,3 +248,22 @@ Error: Warning, Attempt To Close File Not Open.
 Scanning File: data
 Line: 1
 Record: 1
+
+=== an action written on one line of a program file has no line of its own to report
+--- file prog.vr
+BEGIN { }
+NR == 2 { x = 1 / 0; }
+--- args
+-f
+prog.vr
+data
+--- file data
+a
+b
+--- stderr
+Error: Division By Zero.
+Scanning File: data
+Line: 2
+Record: 2
+--- status
+4
