@@ -67,6 +67,11 @@ enum class Op : uint8_t {
   ClearContinue,
   Delete,   // a: number of keys; stack: array cell, keys
   DeleteA,  // stack: the cell
+  // --- fused forms of common sequences (same results, fewer instructions) ---
+  StepGlobal,    // a: 1 for ++, 0 for --; b: variable. `v++;` as a statement: no value pushed
+  StepLocal,     // a: as StepGlobal; b: index, c: level (0-based)
+  CompareConst,  // a: comparison code; c: constant. The left operand is on the stack
+  BinaryConst,   // a: operator code; b: left subscript count; c: constant (the right operand)
   End,
 };
 

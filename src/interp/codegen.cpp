@@ -91,9 +91,43 @@ class Generator {
     size_t at = emit(op, a, b, 0);
     patches_.push_back({at, label});
   }
-  uint16_t constant(values::ValueCell&& cell) {
+  int32_t constant(values::ValueCell&& cell) {
     u_.constants.push_back(std::move(cell));
-    return static_cast<uint16_t>(u_.constants.size() - 1);
+    return static_cast<int32_t>(u_.constants.size() - 1);
+  }
+  // The constant pool entry of a number, string or character constant.
+  int32_t constantOf(const Expr* e) {
+    values::ValueCell c;
+    switch (e->kind) {
+      case ExprKind::Integer: c.setInt(e->intValue); break;
+      case ExprKind::Float: c.setFloat(e->floatValue); break;
+      case ExprKind::String: c.setText(strings_.text(e->index)); break;
+      default: c.setChar(e->ch); break;
+    }
+    return constant(std::move(c));
+  }
+  static bool IsPlainConstant(const Expr* e) {
+    return e && (e->kind == ExprKind::Integer || e->kind == ExprKind::Float ||
+                 e->kind == ExprKind::String || e->kind == ExprKind::Char);
+  }
+  // An expression whose value nobody uses: `v++;` on a variable needs no value at all.
+  void discard(const Expr* e) {
+    if (e && (e->kind == ExprKind::PostIncrement || e->kind == ExprKind::PreIncrement)) {
+      const Expr* v = e->a;
+      uint8_t up = e->op == Code::Increment ? 1 : 0;
+      if (v->kind == ExprKind::Global && v->index != vars::kNF) {
+        line(e->line);
+        emit(Op::StepGlobal, up, v->index);
+        return;
+      }
+      if (v->kind == ExprKind::Local) {
+        line(e->line);
+        emit(Op::StepLocal, up, v->index, v->level);
+        return;
+      }
+    }
+    list(e);
+    pop(Pushes(e));
   }
   void pop(int n) {
     if (n > 0) emit(Op::Pop, 0, static_cast<uint16_t>(n));
@@ -183,30 +217,12 @@ void Generator::primaryWithPrefix(const Expr* e, int& prefixKeys) {
 void Generator::expression(const Expr* e) {
   if (!e) return;
   switch (e->kind) {
-    case ExprKind::Integer: {
-      values::ValueCell c;
-      c.setInt(e->intValue);
-      emit(Op::PushConst, 0, constant(std::move(c)));
+    case ExprKind::Integer:
+    case ExprKind::Float:
+    case ExprKind::String:
+    case ExprKind::Char:
+      emit(Op::PushConst, 0, 0, constantOf(e));
       return;
-    }
-    case ExprKind::Float: {
-      values::ValueCell c;
-      c.setFloat(e->floatValue);
-      emit(Op::PushConst, 0, constant(std::move(c)));
-      return;
-    }
-    case ExprKind::String: {
-      values::ValueCell c;
-      c.setText(strings_.text(e->index));
-      emit(Op::PushConst, 0, constant(std::move(c)));
-      return;
-    }
-    case ExprKind::Char: {
-      values::ValueCell c;
-      c.setChar(e->ch);
-      emit(Op::PushConst, 0, constant(std::move(c)));
-      return;
-    }
     case ExprKind::Regex: {
       if (regexTestsRecord()) {
         line(e->line);
@@ -215,7 +231,7 @@ void Generator::expression(const Expr* e) {
       }
       values::ValueCell c;
       c.setRegex(e->index);
-      emit(Op::PushConst, 0, constant(std::move(c)));
+      emit(Op::PushConst, 0, 0, constant(std::move(c)));
       return;
     }
     case ExprKind::Global:
@@ -268,6 +284,19 @@ void Generator::expression(const Expr* e) {
       bool match = e->op == Code::Match || e->op == Code::NoMatch;
       bool saved = matchOperand_;
       if (match) matchOperand_ = true;
+      if (!match && IsPlainConstant(e->b)) {
+        // A constant right operand needs no trip through the stack.
+        expression(e->a);
+        matchOperand_ = saved;
+        line(e->line);
+        if (IsComparison(e->op)) {
+          emit(Op::CompareConst, static_cast<uint8_t>(e->op), 0, constantOf(e->b));
+        } else {
+          emit(Op::BinaryConst, static_cast<uint8_t>(e->op),
+               static_cast<uint16_t>(SubscriptCount(e->a)), constantOf(e->b));
+        }
+        return;
+      }
       expression(e->a);
       emit(Op::Hold);
       expression(e->b);
@@ -492,8 +521,7 @@ void Generator::statement(const Stmt* s) {
     case StmtKind::Empty:
       return;
     case StmtKind::Expression:
-      list(s->expr);
-      pop(Pushes(s->expr));
+      discard(s->expr);
       return;
     case StmtKind::Block:
       block(s, false);
@@ -552,8 +580,7 @@ void Generator::statement(const Stmt* s) {
       bind(next);
       if (s->expr3) {
         line(s->line);
-        list(s->expr3);
-        pop(Pushes(s->expr3));
+        discard(s->expr3);
       }
       emitTo(Op::Jump, test);
       bind(exit);
@@ -715,6 +742,10 @@ const char* OpName(Op op) {
                                       "ClearContinue",
                                       "Delete",
                                       "DeleteA",
+                                      "StepGlobal",
+                                      "StepLocal",
+                                      "CompareConst",
+                                      "BinaryConst",
                                       "End"};
   static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::End) + 1);
   size_t i = static_cast<size_t>(op);

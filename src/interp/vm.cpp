@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <cstdint>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -39,11 +40,11 @@ const ValueCell& ScalarOf(const ValueCell& cell) {
   return first ? *first : empty;
 }
 
-Vm::Vm(Interpreter& in) : in_(in) {}
+Vm::Vm(Interpreter& in) : in_(in), traceCell_(&in.variables.VariableCell(vars::kTRACE)) {}
 Vm::~Vm() = default;
 
-bool Vm::traceOn() const {
-  const ValueCell& t = const_cast<Interpreter&>(in_).variables.VariableCell(vars::kTRACE);
+bool Vm::traceOnSlow() const {
+  const ValueCell& t = *traceCell_;
   switch (t.kind) {
     case ValueKind::None:
       return false;
@@ -117,13 +118,39 @@ void Vm::matchRecord(uint16_t regexIndex) {
 
 // The comparison operators: both fields read as numbers when they are wholly numbers; an unset
 // side takes the other side's kind; texts compare as unsigned bytes.
+namespace {
+
+bool CompareResult(uint8_t op, int cmp) {
+  switch (op) {
+    case 38: return cmp == -1;
+    case 39: return cmp == -1 || cmp == 0;
+    case 40: return cmp == 1;
+    case 41: return cmp == 1 || cmp == 0;
+    case 42: return cmp == 0;
+    default: return cmp != 0;
+  }
+}
+
+}  // namespace
+
 void Vm::compare(uint8_t op) {
   ValueCell* right = in_.stack.PopCell();
   Held& h = held_.back();
   ValueCell* left = h.ref ? h.ref : &h.temp;
+  bool result = compareCells(op, *left, *right);
+  held_.pop_back();
+  in_.stack.PushTemp().setInt(result ? 1 : 0);
+}
+
+bool Vm::compareCells(uint8_t op, const ValueCell& leftCell, const ValueCell& rightCell) {
+  const ValueCell* l = &ScalarOf(leftCell);
+  const ValueCell* r = &ScalarOf(rightCell);
+  // The common case first: two integers.
+  if (l->kind == ValueKind::Integer && r->kind == ValueKind::Integer) {
+    int32_t a = l->value.i, b = r->value.i;
+    return CompareResult(op, a < b ? -1 : a > b ? 1 : 0);
+  }
   ValueCell numL, numR;
-  const ValueCell* l = &ScalarOf(*left);
-  const ValueCell* r = &ScalarOf(*right);
   if (l->isField && r->isField) {
     if (values::NumericIfNumber(*l, numL)) l = &numL;
     if (values::NumericIfNumber(*r, numR)) r = &numR;
@@ -156,29 +183,7 @@ void Vm::compare(uint8_t op) {
     // NaN compares unequal and unordered: only != holds.
     cmp = a < b ? -1 : a > b ? 1 : a == b ? 0 : 2;
   }
-  bool result;
-  switch (op) {
-    case 38:
-      result = cmp == -1;
-      break;
-    case 39:
-      result = cmp == -1 || cmp == 0;
-      break;
-    case 40:
-      result = cmp == 1;
-      break;
-    case 41:
-      result = cmp == 1 || cmp == 0;
-      break;
-    case 42:
-      result = cmp == 0;
-      break;
-    default:
-      result = cmp != 0;
-      break;
-  }
-  held_.pop_back();
-  in_.stack.PushTemp().setInt(result ? 1 : 0);
+  return CompareResult(op, cmp);
 }
 
 void Vm::match(uint8_t op) {
@@ -386,10 +391,10 @@ Outcome Vm::execute(const Unit& unit, int keep) {
   OnExit guard{[&, this] {
     stack.truncate(normalEnd ? stackBase + keep : stackBase);
     while (variables.levelCount() > levelBase) variables.popLevel();
-    held_.resize(heldBase);
-    walks_.resize(walkBase);
-    switches_.resize(switchBase);
-    keep_.resize(keepBase);
+    if (held_.size() > heldBase) held_.resize(heldBase);
+    if (walks_.size() > walkBase) walks_.resize(walkBase);
+    if (switches_.size() > switchBase) switches_.resize(switchBase);
+    if (keep_.size() > keepBase) keep_.resize(keepBase);
   }};
   const Instr* code = unit.code.data();
   const Instr* ip = code;
@@ -401,7 +406,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         reporter.location().currentActionLine = in.c;
         break;
       case Op::PushConst:
-        stack.PushTemp().copyScalarFrom(unit.constants[in.b]);
+        stack.PushTemp().copyScalarFrom(unit.constants[in.c]);
         break;
       case Op::PushRegexMatch:
         matchRecord(in.b);
@@ -515,10 +520,31 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       }
       case Op::Binary: {
         ValueCell* right = stack.PopCell();
-        // The operator pushes its two operands again before it assigns.
+        // The operator pushes its two operands again before it assigns: the stack must have room.
         if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
         Held& h = held_.back();
         ValueCell& left = h.ref ? *h.ref : h.temp;
+        // Two Integers or two Floats under + - *: the arithmetic directly (no conversion can
+        // happen between operands of one kind).
+        if (left.kind == right->kind && !left.keys && !right->keys &&
+            (in.a == 34 || in.a == 35 || in.a == 30)) {
+          if (left.kind == ValueKind::Integer) {
+            uint32_t a = static_cast<uint32_t>(left.value.i), b = static_cast<uint32_t>(right->value.i);
+            uint32_t r = in.a == 34 ? a + b : in.a == 35 ? a - b : a * b;
+            held_.pop_back();
+            stack.PushTemp().setInt(static_cast<int32_t>(r));
+            break;
+          }
+          if (left.kind == ValueKind::Float) {
+            double a = left.value.f, b = right->value.f;
+            double r = in.a == 34 ? a + b : in.a == 35 ? a - b : a * b;
+            if (std::isfinite(r)) {
+              held_.pop_back();
+              stack.PushTemp().setFloat(r);
+              break;
+            }
+          }
+        }
         ValueCell& result = vars::BinaryOperatorStep(actx, static_cast<vars::AssignOp>(in.a), left,
                                                      in.b, *right, in.c, scratch_);
         ValueCell moved = std::move(result);
@@ -544,9 +570,23 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         stack.PushTemp().setInt(found ? 1 : 0);
         break;
       }
-      case Op::Assign:
+      case Op::Assign: {
+        // `v = value` of a single value into a plain variable: shares the value, as the
+        // general rule does, without the array and side-effect steps it does not need.
+        if (in.a == 0) {
+          int top = stack.count();
+          ValueCell* r = stack.entry(top - 1);
+          ValueCell* l = stack.entry(top - 2);
+          if (l && r && l->name && !l->keys && !r->keys && !vars::HasAssignHook(*l)) {
+            l->copyScalarFrom(*r);
+            stack.truncate(top - 2);
+            stack.PushCell(l);
+            break;
+          }
+        }
         vars::Assign(actx, stack, static_cast<vars::AssignOp>(in.a), in.b, in.c, false);
         break;
+      }
       case Op::Truth: {
         bool t = CellTruth(ScalarOf(*stack.PopCell()));
         stack.PushTemp().setInt(t ? 1 : 0);
@@ -729,6 +769,58 @@ Outcome Vm::execute(const Unit& unit, int keep) {
             break;
           }
         }
+        break;
+      }
+      case Op::StepGlobal:
+      case Op::StepLocal: {
+        ValueCell& c = in.op == Op::StepGlobal ? variables.VariableCell(in.b)
+                                               : variables.LocalCell(in.c + 1, in.b);
+        if (c.kind == ValueKind::Integer && !vars::HasAssignHook(c)) {
+          uint32_t v = static_cast<uint32_t>(c.value.i) + (in.a ? 1u : 0xFFFFFFFFu);
+          c.value.i = static_cast<int32_t>(v);
+        } else {
+          step(c, in.a ? 1 : -1, false);
+        }
+        break;
+      }
+      case Op::CompareConst: {
+        ValueCell* left = stack.PopCell();
+        bool result = compareCells(in.a, *left, unit.constants[in.c]);
+        stack.PushTemp().setInt(result ? 1 : 0);
+        break;
+      }
+      case Op::BinaryConst: {
+        ValueCell* left = stack.PopCell();
+        if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+        const ValueCell& k = unit.constants[in.c];
+        const ValueCell& l = ScalarOf(*left);
+        auto op = static_cast<vars::AssignOp>(in.a);
+        // Integer and Float operands of the same kind: the arithmetic directly.
+        if (l.kind == k.kind && !values::IsArray(*left)) {
+          if (l.kind == ValueKind::Integer &&
+              (op == vars::AssignOp::Plus || op == vars::AssignOp::Minus ||
+               op == vars::AssignOp::Mul)) {
+            uint32_t a = static_cast<uint32_t>(l.value.i), b = static_cast<uint32_t>(k.value.i);
+            uint32_t r = op == vars::AssignOp::Plus ? a + b : op == vars::AssignOp::Minus ? a - b : a * b;
+            stack.PushTemp().setInt(static_cast<int32_t>(r));
+            break;
+          }
+          if (l.kind == ValueKind::Float &&
+              (op == vars::AssignOp::Plus || op == vars::AssignOp::Minus ||
+               op == vars::AssignOp::Mul)) {
+            double a = l.value.f, b = k.value.f;
+            double r = op == vars::AssignOp::Plus ? a + b : op == vars::AssignOp::Minus ? a - b : a * b;
+            if (std::isfinite(r)) {
+              stack.PushTemp().setFloat(r);
+              break;
+            }
+          }
+        }
+        constantOperand_.copyScalarFrom(k);
+        ValueCell& result = vars::BinaryOperatorStep(actx, op, *left, in.b, constantOperand_, 0,
+                                                     scratch_);
+        ValueCell moved = std::move(result);
+        stack.PushTemp() = std::move(moved);
         break;
       }
       case Op::End:

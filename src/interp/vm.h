@@ -41,7 +41,13 @@ class Vm {
 
   // The statement trace: offers `keyword` with `value` (null: no value) to TRACE.
   void trace(std::string_view keyword, const values::ValueCell* value);
-  bool traceOn() const;
+  // Whether TRACE can select anything: checked on every traced statement, so the usual case
+  // (TRACE is the Integer 0) costs two compares.
+  bool traceOn() const {
+    const values::ValueCell& t = *traceCell_;
+    if (t.kind == values::ValueKind::Integer) return (t.value.i & 0xFFFF) != 0;
+    return traceOnSlow();
+  }
 
  private:
   struct Held {
@@ -67,13 +73,17 @@ class Vm {
   void matchRecord(uint16_t regexIndex);
   bool caseMatches(const values::ValueCell& label, const values::ValueCell& value);
   void compare(uint8_t op);
+  bool compareCells(uint8_t op, const values::ValueCell& left, const values::ValueCell& right);
   void match(uint8_t op);
   void negate(bool complement);
   void step(values::ValueCell& cell, int delta, bool subscripted);
   values::ValueCell* stable(values::ValueCell* cell);
   void setReturnValue(values::ValueCell* v);
 
+  bool traceOnSlow() const;
+
   Interpreter& in_;
+  const values::ValueCell* traceCell_;
   std::vector<Held> held_;
   std::vector<Walk> walks_;
   std::vector<SwitchState> switches_;
@@ -81,6 +91,7 @@ class Vm {
   // subscripted or walked. Released when the unit that made them ends.
   std::vector<std::unique_ptr<values::ValueCell>> keep_;
   values::ValueCell scratch_;
+  values::ValueCell constantOperand_;  // a constant right operand, converted freely
   // The subscripts of the instruction being run (up to 255, and one more for `in`).
   values::KeyRef keys_[256];
   values::ValueCell returnValue_;

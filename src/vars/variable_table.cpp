@@ -95,13 +95,11 @@ void VariableTable::RemoveVariable(int index) {
   cells_.erase(cells_.begin() + index);
 }
 
-ValueCell& VariableTable::VariableCell(int index) {
+ValueCell& VariableTable::makeCell(int index) {
   std::unique_ptr<ValueCell>& slot = cells_[index];
-  if (!slot) {
-    slot = std::make_unique<ValueCell>();
-    slot->name = names_[index].rep();
-    slot->persistent = 1;
-  }
+  slot = std::make_unique<ValueCell>();
+  slot->name = names_[index].rep();
+  slot->persistent = 1;
   return *slot;
 }
 

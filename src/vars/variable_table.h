@@ -87,7 +87,10 @@ class VariableTable {
   void RemoveVariable(int index);
 
   // The home cell of global `index` (0-based), made on first use.
-  ValueCell& VariableCell(int index);
+  ValueCell& VariableCell(int index) {
+    ValueCell* c = cells_[index].get();
+    return c ? *c : makeCell(index);
+  }
   // Whether the global already has a home cell.
   bool hasCell(int index) const { return cells_[index] != nullptr; }
 
@@ -117,6 +120,8 @@ class VariableTable {
   const TextRep* lastNameFound = nullptr;
 
  private:
+  ValueCell& makeCell(int index);
+
   ErrorReporter& reporter_;
   std::vector<Text> names_;
   std::vector<std::unique_ptr<ValueCell>> cells_;
