@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(VORIN_WERROR),ON,OFF)
 
-.PHONY: all vorin test bench clean format
+.PHONY: all vorin test run bench clean format
 
 all: vorin
 
@@ -16,6 +16,10 @@ test:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORIN_SANITIZE=ON -DVORIN_WERROR=$(WERROR) >/dev/null
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+# A small example: the ten most frequent words of the README.
+run: vorin
+	build/vorin -f examples/wordfreq.vr README.md
 
 bench: vorin
 	cmake --build build -j $(JOBS)
