@@ -101,8 +101,16 @@ ValueCell* Vm::stable(ValueCell* cell) {
 }
 
 void Vm::matchRecord(uint16_t regexIndex) {
-  regex::ProgramHandle p = in_.regexes.program(regexIndex, &in_.expansion);
-  if (!p) in_.reporter.report("Unable to compile regular Expression", 4);
+  // Constants are compiled once and kept for the run, so a plain pointer per index can stand in
+  // for the table's lookup on every record.
+  if (regexIndex >= regexCache_.size()) regexCache_.resize(regexIndex + 1u, nullptr);
+  const regex::RegexProgram* p = regexCache_[regexIndex];
+  if (!p) {
+    regex::ProgramHandle h = in_.regexes.program(regexIndex, &in_.expansion);
+    if (!h) in_.reporter.report("Unable to compile regular Expression", 4);
+    p = h.get();
+    regexCache_[regexIndex] = p;
+  }
   std::string_view record = in_.fields.recordText();
   regex::SearchResult r =
       regex::SearchProgram(*p, record, in_.longestMatch(), regex::IsAnchored(*p), true);
@@ -337,9 +345,12 @@ bool Vm::evaluatePattern(const Unit& unit) {
   in_.reporter.location().currentActionLine = 0;
   in_.lastMatchStart = -1;
   in_.lastMatchLength = 0;
-  ValueCell out;
-  evaluate(unit, out);
-  return CellTruth(ScalarOf(out));
+  int base = in_.stack.count();
+  Outcome o = execute(unit, 1);
+  bool truth = false;
+  if (o == Outcome::Normal && in_.stack.count() > base) truth = CellTruth(ScalarOf(*in_.stack.PopCell()));
+  in_.stack.truncate(base);
+  return truth;
 }
 
 Outcome Vm::evaluate(const Unit& unit, ValueCell& out) {
