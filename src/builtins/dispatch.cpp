@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "builtins/numeric_builtins.h"
 #include "builtins/print.h"
+#include "builtins/string_builtins.h"
 #include "frontend/builtin_names.h"
 #include "interp/vm.h"
 
@@ -139,6 +141,8 @@ void Builtins::callBuiltin(int number, const interp::CallSite& site) {
       }
       break;
     default:
+      if (CallStringBuiltin(in_, number, args, argc, result)) break;
+      if (CallNumericBuiltin(in_, number, args, argc, result)) break;
       if (number < 1 || number > frontend::kBuiltinFunctionCount) {
         reporter.report("Bad Function Call - Internal Error.", 4);
       }
