@@ -2,6 +2,8 @@
 // the same languages with the same accept numbers.
 #include "regex/automata.h"
 
+#include "values/convert.h"
+
 #include <cstdlib>
 #include <initializer_list>
 
@@ -90,28 +92,9 @@ const RegexProgram& FormatConversionAutomaton() {
 }
 
 PrefixMatch MatchNumberPrefix(std::string_view s) {
-  PrefixMatch m;
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
-  size_t intDigits = 0;
-  while (i < s.size() && IsDigit(s[i])) ++i, ++intDigits;
-  if (intDigits > 0) m = {i, 1};
-  if (i < s.size() && s[i] == '.') {
-    size_t j = i + 1, fracDigits = 0;
-    while (j < s.size() && IsDigit(s[j])) ++j, ++fracDigits;
-    if (intDigits + fracDigits == 0) return m;
-    m = {j, 2};
-    i = j;
-  }
-  if (m.accept == 0) return m;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-    size_t j = i + 1;
-    if (j < s.size() && (s[j] == '-' || s[j] == '+')) ++j;
-    size_t expDigits = 0;
-    while (j < s.size() && IsDigit(s[j]) && expDigits < 3) ++j, ++expDigits;
-    if (expDigits > 0) m = {j, 3};
-  }
-  return m;
+  // The conversions keep the one hand-written recogniser of this language.
+  values::NumberMatch m = values::MatchNumber(s);
+  return {m.length, m.alternative};
 }
 
 SearchResult FindBlankRun(std::string_view s) {
