@@ -62,7 +62,7 @@ int ReadNumber(std::string_view f, size_t& i, int cap) {
   return static_cast<int>(v > cap ? cap : v);
 }
 
-// Parses the specification whose '%' is at `p`; false when the text there is not one.
+// Parses the conversion specification whose '%' is at `p`; false when the text there is not one.
 bool ParseAt(std::string_view f, size_t p, FormatSpec& s) {
   s = FormatSpec{};
   s.start = p;

@@ -141,7 +141,7 @@ Special FindReplacementSpecial(std::string_view text, size_t from) {
 Special FindFormatConversion(std::string_view rest) {
   SearchResult r = SearchProgram(FormatConversionAutomaton(), rest, true, false, true);
   if (!r.found()) return {};
-  // The match may begin before the specification (on the character and the even run of '%'
+  // The match may begin before the conversion (on the character and the even run of '%'
   // that make its '%' unescaped); flags and the rest hold no '%'.
   std::string_view m = rest.substr(static_cast<size_t>(r.start), r.length);
   size_t percent = m.rfind('%');

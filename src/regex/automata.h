@@ -64,7 +64,7 @@ Special FindReplacementSpecial(std::string_view text, size_t from);
 
 // The next conversion specification of a format: `rest` is the whole format or the rest after
 // the previous specification (its start counts as the start of the text). Returns the position
-// of the specification's '%', its length up to the conversion letter, and its kind 1-4.
+// of the conversion's '%', its length up to the conversion letter, and its kind 1-4.
 Special FindFormatConversion(std::string_view rest);
 
 }  // namespace vorin::regex
