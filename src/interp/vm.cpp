@@ -400,7 +400,9 @@ Outcome Vm::execute(const Unit& unit, int keep) {
                keepBase = keep_.size();
   bool normalEnd = false;
   OnExit guard{[&, this] {
-    stack.truncate(normalEnd ? stackBase + keep : stackBase);
+    // A unit that ran to its end left everything balanced but its kept values (done at End).
+    if (normalEnd) return;
+    stack.truncate(stackBase);
     while (variables.levelCount() > levelBase) variables.popLevel();
     if (held_.size() > heldBase) held_.resize(heldBase);
     if (walks_.size() > walkBase) walks_.resize(walkBase);
@@ -836,6 +838,9 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       }
       case Op::End:
         normalEnd = true;
+        stack.truncate(stackBase + keep);
+        while (variables.levelCount() > levelBase) variables.popLevel();
+        if (keep_.size() > keepBase) keep_.resize(keepBase);
         return Outcome::Normal;
     }
   }
