@@ -88,11 +88,13 @@ void Builtins::callBuiltin(int number, const interp::CallSite& site) {
 
   ValueCell result;
   ValueCell* resultRef = nullptr;  // pd_sym and ud_sym give a variable's own cell
-  PrintEnv printEnv{&in_.fields.field(0), &in_.variables.VariableCell(vars::kOFS),
+  auto printEnv = [&] {
+    return PrintEnv{&in_.fields.field(0), &in_.variables.VariableCell(vars::kOFS),
                     &in_.variables.VariableCell(vars::kORS), env};
+  };
   switch (number) {
-    case frontend::kprint: result.setInt(Print(outputs_, list, printEnv)); break;
-    case frontend::kfprint: result.setInt(Fprint(outputs_, list, printEnv, reporter)); break;
+    case frontend::kprint: result.setInt(Print(outputs_, list, printEnv())); break;
+    case frontend::kfprint: result.setInt(Fprint(outputs_, list, printEnv(), reporter)); break;
     case frontend::kprintf: result.setInt(Printf(outputs_, formatter_, list, env, reporter)); break;
     case frontend::kfprintf:
       result.setInt(Fprintf(outputs_, formatter_, list, env, reporter));
