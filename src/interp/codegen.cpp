@@ -66,7 +66,7 @@ class Generator {
     for (const Patch& p : patches_) u_.code[p.at].c = labels_[p.label];
   }
   void setBaseLevel(int level) { level_ = level; }
-  void line(int32_t l) {
+  [[gnu::noinline]] void line(int32_t l) {
     if (l != 0 && l != lastLine_) {
       emit(Op::Line, 0, 0, l);
       lastLine_ = l;
@@ -75,19 +75,21 @@ class Generator {
 
  private:
   // --- emission ---
-  size_t emit(Op op, uint8_t a = 0, uint16_t b = 0, int32_t c = 0) {
+  // The emitters stay out of line so that the recursive generators keep small frames (the
+  // recursion is as deep as the program's nesting).
+  [[gnu::noinline]] size_t emit(Op op, uint8_t a = 0, uint16_t b = 0, int32_t c = 0) {
     u_.code.push_back(Instr{op, a, b, c});
     return u_.code.size() - 1;
   }
-  int newLabel() {
+  [[gnu::noinline]] int newLabel() {
     labels_.push_back(-1);
     return static_cast<int>(labels_.size()) - 1;
   }
-  void bind(int label) {
+  [[gnu::noinline]] void bind(int label) {
     labels_[label] = static_cast<int32_t>(u_.code.size());
     lastLine_ = -1;  // control may arrive here from anywhere
   }
-  void emitTo(Op op, int label, uint8_t a = 0, uint16_t b = 0) {
+  [[gnu::noinline]] void emitTo(Op op, int label, uint8_t a = 0, uint16_t b = 0) {
     size_t at = emit(op, a, b, 0);
     patches_.push_back({at, label});
   }
@@ -95,13 +97,15 @@ class Generator {
     u_.constants.push_back(std::move(cell));
     return static_cast<int32_t>(u_.constants.size() - 1);
   }
-  // The constant pool entry of a number, string or character constant.
-  int32_t constantOf(const Expr* e) {
+  // The constant pool entry of a constant. Kept out of line: `expression` recurses as deep as
+  // the program nests, so its own frame must stay small.
+  [[gnu::noinline]] int32_t constantOf(const Expr* e) {
     values::ValueCell c;
     switch (e->kind) {
       case ExprKind::Integer: c.setInt(e->intValue); break;
       case ExprKind::Float: c.setFloat(e->floatValue); break;
       case ExprKind::String: c.setText(strings_.text(e->index)); break;
+      case ExprKind::Regex: c.setRegex(e->index); break;
       default: c.setChar(e->ch); break;
     }
     return constant(std::move(c));
@@ -129,13 +133,13 @@ class Generator {
     list(e);
     pop(Pushes(e));
   }
-  void pop(int n) {
+  [[gnu::noinline]] void pop(int n) {
     if (n > 0) emit(Op::Pop, 0, static_cast<uint16_t>(n));
   }
 
   // --- expressions ---
   void list(const Expr* e);  // every item, the last one's value kept
-  void arguments(const Expr* call, Op op);
+  [[gnu::noinline]] void arguments(const Expr* call, Op op);
   void primaryWithPrefix(const Expr* e, int& prefixKeys);
   bool regexTestsRecord() const { return pattern_ && !matchOperand_ && !regexValue_; }
 
@@ -229,9 +233,7 @@ void Generator::expression(const Expr* e) {
         emit(Op::PushRegexMatch, 0, e->index);
         return;
       }
-      values::ValueCell c;
-      c.setRegex(e->index);
-      emit(Op::PushConst, 0, 0, constant(std::move(c)));
+      emit(Op::PushConst, 0, 0, constantOf(e));
       return;
     }
     case ExprKind::Global:
