@@ -487,6 +487,11 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       }
       case Op::Pop:
         stack.truncate(stack.count() - in.b);
+        // At a statement's end nothing refers to the temporaries kept for it any more, unless
+        // an array walk of this unit still runs over one of them.
+        if (keep_.size() > keepBase && stack.count() == stackBase && walks_.size() == walkBase) {
+          keep_.resize(keepBase);
+        }
         break;
       case Op::Hold: {
         ValueCell* v = stack.PopCell();
