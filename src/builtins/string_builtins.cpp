@@ -35,6 +35,11 @@ constexpr size_t kResultLimit = 4096;
 // Counts, widths and positions are 16-bit: this and more is each built-in's own error.
 constexpr int64_t kCountLimit = 65536;
 
+// memcpy that accepts an empty source without a pointer (a default string_view).
+inline void CopyBytes(char* out, const char* from, size_t n) {
+  if (n != 0) std::memcpy(out, from, n);
+}
+
 constexpr std::string_view kUnableToCompile = "Unable to compile regular Expression";
 
 // The fill side of justify, kept from call to call for the run of one interpreter.
@@ -62,7 +67,7 @@ void SetBuilt(ValueCell& result, size_t length, Fill&& fill) {
 }
 
 void SetCopy(ValueCell& result, std::string_view s) {
-  SetBuilt(result, s.size(), [&](char* out) { std::memcpy(out, s.data(), s.size()); });
+  SetBuilt(result, s.size(), [&](char* out) { CopyBytes(out, s.data(), s.size()); });
 }
 
 // One call: the interpreter, the arguments and the result cell, with the readings the built-ins
@@ -254,7 +259,7 @@ void SetCentered(ValueCell& result, std::string_view s, size_t width, char fill)
   size_t left = (width - s.size()) / 2;
   SetBuilt(result, width, [&](char* out) {
     std::memset(out, fill, left);
-    std::memcpy(out + left, s.data(), s.size());
+    CopyBytes(out + left, s.data(), s.size());
     std::memset(out + left + s.size(), fill, width - left - s.size());
   });
 }
@@ -285,7 +290,7 @@ void Copies(Call& c) {
     c.fail("'copies' Function Return Exceeds Limits.");
   }
   SetBuilt(c.result, n * s.size(), [&](char* out) {
-    for (uint32_t i = 0; i < n; ++i, out += s.size()) std::memcpy(out, s.data(), s.size());
+    for (uint32_t i = 0; i < n; ++i, out += s.size()) CopyBytes(out, s.data(), s.size());
   });
 }
 
@@ -304,8 +309,8 @@ void Deletec(Call& c) {
   size_t from = p - 1;
   size_t gone = std::min<size_t>(n, s.size() - from);
   SetBuilt(c.result, s.size() - gone, [&](char* out) {
-    std::memcpy(out, s.data(), from);
-    std::memcpy(out + from, s.data() + from + gone, s.size() - from - gone);
+    CopyBytes(out, s.data(), from);
+    CopyBytes(out + from, s.data() + from + gone, s.size() - from - gone);
   });
 }
 
@@ -321,9 +326,9 @@ void Insert(Call& c) {
   // Before the character at position p; at or beyond the last position, at the end.
   size_t at = s.size() > p ? p - 1 : s.size();
   SetBuilt(c.result, s.size() + t.size(), [&](char* out) {
-    std::memcpy(out, s.data(), at);
-    std::memcpy(out + at, t.data(), t.size());
-    std::memcpy(out + at + t.size(), s.data() + at, s.size() - at);
+    CopyBytes(out, s.data(), at);
+    CopyBytes(out + at, t.data(), t.size());
+    CopyBytes(out + at + t.size(), s.data() + at, s.size() - at);
   });
 }
 
@@ -340,11 +345,11 @@ void Overlay(Call& c) {
   size_t length = std::max<size_t>(offset + t.size(), s.size());
   SetBuilt(c.result, length, [&](char* out) {
     size_t kept = std::min<size_t>(offset, s.size());
-    std::memcpy(out, s.data(), kept);
+    CopyBytes(out, s.data(), kept);
     if (kept < offset) std::memset(out + kept, ' ', offset - kept);
-    std::memcpy(out + offset, t.data(), t.size());
+    CopyBytes(out + offset, t.data(), t.size());
     size_t end = offset + t.size();
-    if (end < s.size()) std::memcpy(out + end, s.data() + end, s.size() - end);
+    if (end < s.size()) CopyBytes(out + end, s.data() + end, s.size() - end);
   });
 }
 
@@ -426,7 +431,7 @@ void Justify(Call& c) {
   SetBuilt(c.result, w, [&](char* out) {
     size_t blanks = w - total, gaps = taken - 1;
     for (size_t i = 0; i < taken; ++i) {
-      std::memcpy(out, words[i].c_str(), words[i].size());
+      CopyBytes(out, words[i].c_str(), words[i].size());
       out += words[i].size();
       if (i + 1 == taken) break;
       size_t here = (blanks - g) / gaps + g;

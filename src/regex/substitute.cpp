@@ -7,6 +7,15 @@
 
 namespace vorin::regex {
 
+namespace {
+
+// memcpy that accepts an empty source without a pointer (a default string_view).
+inline void CopyBytes(char* out, const char* from, size_t n) {
+  if (n != 0) std::memcpy(out, from, n);
+}
+
+}  // namespace
+
 ReplacementPlan::ReplacementPlan(std::string_view replacement, ExpansionSource* names)
     : text_(replacement) {
   size_t inserted = 0;
@@ -28,13 +37,13 @@ ReplacementPlan::ReplacementPlan(std::string_view replacement, ExpansionSource* 
 char* ReplacementPlan::write(char* out, std::string_view matched) const {
   size_t from = 0;
   for (const Insert& ins : inserts_) {
-    std::memcpy(out, text_.data() + from, ins.start - from);
+    CopyBytes(out, text_.data() + from, ins.start - from);
     out += ins.start - from;
-    std::memcpy(out, matched.data(), matched.size());
+    CopyBytes(out, matched.data(), matched.size());
     out += matched.size();
     from = ins.start + ins.length;
   }
-  std::memcpy(out, text_.data() + from, text_.size() - from);
+  CopyBytes(out, text_.data() + from, text_.size() - from);
   return out + (text_.size() - from);
 }
 
@@ -114,12 +123,12 @@ SubstituteOutcome SubstituteMatches(std::string_view text, const ReplacementPlan
   size_t copied = 0;
   for (size_t i = 0; i < matches.size(); ++i) {
     const MatchSpan& m = matches[i];
-    std::memcpy(out, text.data() + copied, m.start - copied);
+    CopyBytes(out, text.data() + copied, m.start - copied);
     out += m.start - copied;
     out = replacement.write(out, text.substr(m.start, m.length));
     copied = m.start + m.length;
   }
-  std::memcpy(out, text.data() + copied, text.size() - copied);
+  CopyBytes(out, text.data() + copied, text.size() - copied);
   outcome.text = values::Text::adopt(rep);
   return outcome;
 }
