@@ -144,7 +144,7 @@ void Builtins::callBuiltin(int number, const interp::CallSite& site) {
       break;
     default:
       if (CallStringBuiltin(in_, number, args, argc, result)) break;
-      if (CallNumericBuiltin(in_, number, args, argc, result)) break;
+      if (CallNumericBuiltin(in_, number, args, argc, result, numeric_)) break;
       if (number < 1 || number > frontend::kBuiltinFunctionCount) {
         reporter.report("Bad Function Call - Internal Error.", 4);
       }

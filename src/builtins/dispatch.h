@@ -6,6 +6,7 @@
 
 #include "builtins/format.h"
 #include "builtins/input_files.h"
+#include "builtins/numeric_builtins.h"
 #include "builtins/output_files.h"
 #include "interp/interpreter.h"
 
@@ -28,6 +29,7 @@ class Builtins final : public interp::BuiltinHandler {
   OutputFiles outputs_;
   InputFiles inputs_;
   Formatter formatter_;
+  NumericState numeric_;  // the random-number generator's state
 };
 
 }  // namespace vorin::builtins

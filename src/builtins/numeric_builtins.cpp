@@ -173,12 +173,4 @@ bool CallNumericBuiltin(interp::Interpreter& in, int number, const ValueCell* co
   }
 }
 
-bool CallNumericBuiltin(interp::Interpreter& in, int number, const ValueCell* const* args, int argc,
-                        ValueCell& result) {
-  // The dispatcher does not keep a NumericState of its own yet. A run has one interpreter (and
-  // execute shares it), so one generator for the process is exactly what a run observes.
-  static NumericState processState;
-  return CallNumericBuiltin(in, number, args, argc, result, processState);
-}
-
 }  // namespace vorin::builtins

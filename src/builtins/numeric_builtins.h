@@ -26,13 +26,8 @@ inline uint32_t NextRandom(uint32_t& state) {
   return (state >> 16) & 0x7FFFu;
 }
 
-// Runs built-in `number` when it is one of the numeric built-ins (or sdate, stime) and returns
-// true; the value goes to `result`. Arguments that must be variables (arrays, receiving
-// variables) are the variables' own cells. False for any other number.
-bool CallNumericBuiltin(interp::Interpreter& in, int number, const values::ValueCell* const* args,
-                        int argc, values::ValueCell& result);
-
-// The same with the state given by the caller, who keeps one per interpreter.
+// Runs built-in `number` when it is one of the numeric built-ins (or sdate/stime) and returns
+// true; the value goes to `result`. `state` is the caller's, one per interpreter.
 bool CallNumericBuiltin(interp::Interpreter& in, int number, const values::ValueCell* const* args,
                         int argc, values::ValueCell& result, NumericState& state);
 
