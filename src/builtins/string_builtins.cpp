@@ -557,15 +557,41 @@ void Split(Call& c) {
       subject = Text(values::CellText(s, c.env, buf));
     }
   }
-  values::FreeArray(a);
   std::string_view text = subject.view();
   // A piece holds a character or ends at a separator: never more pieces than characters + 1.
-  std::vector<input::FieldSpan> spans(text.size() + 1);
+  input::FieldSpan small[64];
+  std::vector<input::FieldSpan> large;
+  input::FieldSpan* spans = small;
+  if (text.size() + 1 > std::size(small)) {
+    large.resize(text.size() + 1);
+    spans = large.data();
+  }
   bool dropped = false;
-  int pieces = input::SplitFields(text, sep, spans.data(), static_cast<int>(spans.size()), dropped);
+  const int pieces =
+      input::SplitFields(text, sep, spans, static_cast<int>(text.size() + 1), dropped);
+
+  // An array that holds just the elements 1 to m of one level (what an earlier split left) keeps
+  // those cells: deleting everything and making the same elements again looks the same to the
+  // program and costs an allocation per element.
+  const size_t m = values::ElementCount(a);
+  ValueCell* reuse[64];
+  bool reusable = values::IsArray(a) && m <= std::size(reuse);
+  for (size_t i = 0; reusable && i < m; ++i) {
+    reuse[i] = values::FindElement(a, values::KeyRef::integer(static_cast<int32_t>(i + 1)));
+    reusable = reuse[i] && reuse[i]->dims == 1;
+  }
+  if (!reusable) values::FreeArray(a);
   for (int i = 0; i < pieces; ++i) {
-    ValueCell& e = values::GetElement(a, values::KeyRef::integer(i + 1), c.in.reporter);
-    e.setText(text.substr(spans[i].start, spans[i].length));
+    std::string_view piece = text.substr(spans[i].start, spans[i].length);
+    if (reusable && static_cast<size_t>(i) < m) {
+      reuse[i]->setText(piece);
+    } else {
+      values::GetElement(a, values::KeyRef::integer(i + 1), c.in.reporter).setText(piece);
+    }
+  }
+  for (size_t i = static_cast<size_t>(pieces); reusable && i < m; ++i) {
+    values::KeyRef key = values::KeyRef::integer(static_cast<int32_t>(i + 1));
+    values::DeleteElement(a, std::span<const values::KeyRef>(&key, 1), c.in.reporter);
   }
   c.result.setInt(pieces);
 }

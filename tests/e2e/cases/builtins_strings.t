@@ -352,6 +352,23 @@ one,two,three
 2 a b
 3 one three
 
+=== split: earlier elements of any shape are gone, fewer pieces leave fewer elements
+--- program
+BEGIN { n = split("a b c d", x); x[7] = "q"; n = split("e f", x); for (k in x) print k, x[k];
+n = split("p q r", x); for (k in x) print k, x[k]; n = split("", x); print length(x), n;
+y[1, 2] = 5; y["k"] = 1; n = split("u v", y); for (k in y) print k, y[k];
+z = 5; n = split("w", z); print z[1], n; }
+--- stdout
+1 e
+2 f
+1 p
+2 q
+3 r
+0 0
+1 u
+2 v
+w 1
+
 === split: an expression that does not compile
 --- program
 BEGIN { n = split("a", x, "(("); }
