@@ -480,26 +480,28 @@ void Rotate(Call& c, const uint8_t* subscripts) {
   constexpr std::string_view kNeedsMember = "'rotate' Function Needs Array Member As Argument.";
   ValueCell& a = c.cell(0);
   ValueCell* root = nullptr;
-  std::vector<values::ArrayKey> keys;
+  ValueCell* start = nullptr;
+  std::vector<values::ArrayKey> keys;  // the start's keys, at least the first `level`
   size_t level = 1;
   if (values::IsArray(a)) {
     // The bare name: the chain of the first level from the first element.
     root = &a;
+    start = values::FirstElement(a);
     values::ArrayKey first;
-    if (!values::FirstKey(a, {}, first)) c.fail(kNeedsMember);
+    if (!start || !values::FirstKey(a, {}, first)) c.fail(kNeedsMember);
     keys.push_back(first);
   } else {
     if (a.dims == 0 || a.keys) c.fail(kNeedsMember);
     root = RootOf(c.in, a, keys);
     if (!root || keys.empty()) c.fail(kNeedsMember);
+    start = &a;
+    // The level is the number of bracket groups written (a[i][j] two, a[i, j] one).
     level = subscripts && subscripts[0] != 0 ? subscripts[0] : keys.size();
     if (level > keys.size()) level = keys.size();
   }
   std::vector<values::KeyRef> path;
   path.reserve(level);
   for (size_t i = 0; i < level; ++i) path.push_back(keys[i].ref());
-  ValueCell* start = values::FindElement(*root, std::span<const values::KeyRef>(path));
-  if (!start) c.fail(kNeedsMember);
   std::vector<ValueCell*> chain{start};
   values::ArrayKey next;
   for (;;) {

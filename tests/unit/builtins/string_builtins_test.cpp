@@ -273,3 +273,48 @@ TEST(StringBuiltins, JustifyAlternatesPerInterpreter) {
 
 }  // namespace
 }  // namespace vorin::builtins
+
+namespace vorin::builtins {
+namespace {
+
+// rotate turns the chain of the level its argument was written with: r[i][j] the second level,
+// r[i] and r[i, j] the first.
+TEST(StringBuiltins, RotateFollowsTheWrittenLevel) {
+  struct Case {
+    std::vector<int16_t> keys;  // the argument element; empty: the bare array name
+    uint8_t groups;             // bracket groups as written; 0: not given by the caller
+    const char* after;          // r[1][1] r[1][2] r[2][1] r[2][2]
+  } cases[] = {
+      {{1, 1}, 2, "12 11 21 22"}, {{1, 1}, 1, "21 12 11 22"}, {{1, 2}, 1, "11 21 12 22"},
+      {{1, 2}, 0, "11 12 21 22"}, {{2, 1}, 2, "11 12 22 21"}, {{}, 0, "21 12 11 22"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.keys.size()) + " keys, " + std::to_string(c.groups) + " groups");
+    interp::Interpreter in;
+    int index = in.variables.AddVariable("r") - 1;
+    ValueCell& r = in.variables.VariableCell(index);
+    for (int16_t i = 1; i <= 2; ++i) {
+      for (int16_t j = 1; j <= 2; ++j) {
+        values::KeyRef k[] = {values::KeyRef::integer(i), values::KeyRef::integer(j)};
+        values::GetElement(r, k, in.reporter).setInt(i * 10 + j);
+      }
+    }
+    const ValueCell* arg = &r;
+    if (!c.keys.empty()) {
+      values::KeyRef k[] = {values::KeyRef::integer(c.keys[0]), values::KeyRef::integer(c.keys[1])};
+      arg = values::FindElement(r, k);
+    }
+    ValueCell result;
+    EXPECT_TRUE(
+        CallStringBuiltin(in, frontend::krotate, &arg, 1, result, c.groups ? &c.groups : nullptr));
+    EXPECT_EQ(result.kind, ValueKind::None);
+    std::string after;
+    values::VisitElements(r, [&](ValueCell& e, std::span<const values::KeyRef>) {
+      after += (after.empty() ? "" : " ") + std::to_string(e.value.i);
+    });
+    EXPECT_EQ(after, c.after);
+  }
+}
+
+}  // namespace
+}  // namespace vorin::builtins
