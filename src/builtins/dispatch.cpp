@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "builtins/execute.h"
 #include "builtins/numeric_builtins.h"
 #include "builtins/print.h"
 #include "builtins/string_builtins.h"
@@ -131,6 +132,7 @@ void Builtins::callBuiltin(int number, const interp::CallSite& site) {
     }
     case frontend::kgetline:
     case frontend::kfgetline: result.setInt(inputs_.callInput(number, args, argc)); break;
+    case frontend::kexecute: Execute(in_, args, argc, site, result); break;
     case frontend::kpd_sym:
     case frontend::kud_sym:
       resultRef = SymbolCell(in_, number == frontend::kpd_sym, args, argc);

@@ -61,6 +61,7 @@ class Generator {
 
   void statement(const Stmt* s);
   void expression(const Expr* e);
+  void expressionList(const Expr* e) { list(e); }
   void finish() {
     emit(Op::End);
     for (const Patch& p : patches_) u_.code[p.at].c = labels_[p.label];
@@ -673,6 +674,16 @@ std::unique_ptr<Unit> GenerateUnit(const Stmt& body, UnitMode mode,
   Generator g(*unit, mode, strings);
   g.setBaseLevel(baseLevel);
   g.statement(&body);
+  g.finish();
+  return unit;
+}
+
+std::unique_ptr<Unit> GenerateExpression(const Expr& expression,
+                                         const frontend::StringConstantTable& strings) {
+  auto unit = std::make_unique<Unit>();
+  Generator g(*unit, UnitMode::Action, strings);
+  g.expressionList(&expression);
+  g.line(expression.line);
   g.finish();
   return unit;
 }

@@ -25,6 +25,9 @@ std::unique_ptr<Unit> GenerateUnit(const compiler::Stmt& body, UnitMode mode,
                                    int baseLevel = 0);
 std::unique_ptr<Unit> GeneratePattern(const compiler::Expr& pattern,
                                       const frontend::StringConstantTable& strings);
+// An expression list read as in an action (text that `execute` evaluates): the last value stays.
+std::unique_ptr<Unit> GenerateExpression(const compiler::Expr& expression,
+                                         const frontend::StringConstantTable& strings);
 
 // A readable listing of a unit's instructions (tests and developer tools).
 std::string Disassemble(const Unit& unit);

@@ -33,6 +33,8 @@ class Vm {
 
   // Runs an action or a function body as a statement list.
   Outcome run(const Unit& unit);
+  // Runs text compiled by `execute` inside the running action (its line is left as it is).
+  Outcome runNested(const Unit& unit) { return execute(unit, 0); }
   // Evaluates a pattern: the truth of its value. A request made inside it (a function that
   // executes `next`) is left in runControl.
   bool evaluatePattern(const Unit& unit);
