@@ -145,7 +145,11 @@ void Builtins::callBuiltin(int number, const interp::CallSite& site) {
       }
       break;
     default:
-      if (CallStringBuiltin(in_, number, args, argc, result)) break;
+      if (CallStringBuiltin(in_, number, args, argc, result,
+                            site.argSubscripts.empty() ? nullptr : site.argSubscripts.data(),
+                            strings_)) {
+        break;
+      }
       if (CallNumericBuiltin(in_, number, args, argc, result, numeric_)) break;
       if (number < 1 || number > frontend::kBuiltinFunctionCount) {
         reporter.report("Bad Function Call - Internal Error.", 4);

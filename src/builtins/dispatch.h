@@ -7,6 +7,7 @@
 #include "builtins/format.h"
 #include "builtins/input_files.h"
 #include "builtins/numeric_builtins.h"
+#include "builtins/string_builtins.h"
 #include "builtins/output_files.h"
 #include "interp/interpreter.h"
 
@@ -30,6 +31,7 @@ class Builtins final : public interp::BuiltinHandler {
   InputFiles inputs_;
   Formatter formatter_;
   NumericState numeric_;  // the random-number generator's state
+  StringState strings_;   // justify's alternating side
 };
 
 }  // namespace vorin::builtins

@@ -42,17 +42,6 @@ inline void CopyBytes(char* out, const char* from, size_t n) {
 
 constexpr std::string_view kUnableToCompile = "Unable to compile regular Expression";
 
-// The fill side of justify, kept from call to call for the run of one interpreter.
-struct JustifyState {
-  const interp::Interpreter* owner = nullptr;
-  int side = 0;
-};
-JustifyState& JustifySide(const interp::Interpreter& in) {
-  static JustifyState state;
-  if (state.owner != &in) state = {&in, 0};
-  return state;
-}
-
 // A result of `length` characters that `fill` writes into place: one allocation, no copy; the
 // empty result is the shared empty text.
 template <class Fill>
@@ -78,6 +67,7 @@ struct Call {
   const ValueCell* const* args;
   const int argc;
   ValueCell& result;
+  StringState& state;
 
   // An argument as a single value: a bare array name reads its first element.
   const ValueCell& arg(int i) const { return interp::ScalarOf(*args[i]); }
@@ -425,9 +415,8 @@ void Justify(Call& c) {
     c.result.setText(Text());
     return;
   }
-  JustifyState& state = JustifySide(c.in);
-  const int g = state.side;
-  state.side ^= 1;
+  const int g = c.state.justifySide;
+  c.state.justifySide ^= 1;
   SetBuilt(c.result, w, [&](char* out) {
     size_t blanks = w - total, gaps = taken - 1;
     for (size_t i = 0; i < taken; ++i) {
@@ -651,18 +640,10 @@ bool TimeFormats(Call& c, bool date) {
 
 }  // namespace
 
-void ResetJustifySide(const interp::Interpreter& in) {
-  JustifySide(in).side = 0;
-}
 
 bool CallStringBuiltin(interp::Interpreter& in, int number, const ValueCell* const* args, int argc,
-                       ValueCell& result) {
-  return CallStringBuiltin(in, number, args, argc, result, nullptr);
-}
-
-bool CallStringBuiltin(interp::Interpreter& in, int number, const ValueCell* const* args, int argc,
-                       ValueCell& result, const uint8_t* argSubscripts) {
-  Call c{in, in.convertEnv(), args, argc, result};
+                       ValueCell& result, const uint8_t* argSubscripts, StringState& state) {
+  Call c{in, in.convertEnv(), args, argc, result, state};
   switch (number) {
     case frontend::kstrupr:
       ChangeCase(c, true);

@@ -129,8 +129,10 @@ Outcome CallBuiltin(interp::Interpreter& in, int number, const std::vector<Arg>&
   ArgList list = cells.list();
   Outcome o;
   ValueCell result;
+  StringState state;
   Failure f = ExpectFatal([&] {
-    ASSERT_TRUE(CallStringBuiltin(in, number, list.data(), static_cast<int>(list.size()), result));
+    ASSERT_TRUE(CallStringBuiltin(in, number, list.data(), static_cast<int>(list.size()), result,
+                                  nullptr, state));
   });
   o.severity = f.severity;
   o.message = f.stderrText;
@@ -253,12 +255,13 @@ TEST(StringBuiltins, JustifyAlternatesPerInterpreter) {
   for (int i = 0; i < 3; ++i) {
     values::GetElement(words, values::KeyRef::integer(i + 1), in.reporter).setText(texts[i]);
   }
+  StringState state;
   auto call = [&](int n, int w) {
     ValueCell count, width, result;
     count.setInt(n);
     width.setInt(w);
     const ValueCell* args[] = {&words, &count, &width};
-    EXPECT_TRUE(CallStringBuiltin(in, frontend::kjustify, args, 3, result));
+    EXPECT_TRUE(CallStringBuiltin(in, frontend::kjustify, args, 3, result, nullptr, state));
     return std::string(result.textView());
   };
   EXPECT_EQ(call(3, 10), "a  bb   cc");
@@ -266,7 +269,7 @@ TEST(StringBuiltins, JustifyAlternatesPerInterpreter) {
   EXPECT_EQ(call(3, 10), "a   bb  cc");
   EXPECT_EQ(call(3, 3), "");  // fewer than two words fit: no flip either
   EXPECT_EQ(call(3, 10), "a  bb   cc");
-  ResetJustifySide(in);
+  state = StringState{};  // a fresh run starts with the first side again
   call(3, 10);
   EXPECT_EQ(call(3, 10), "a   bb  cc");
 }
@@ -305,8 +308,10 @@ TEST(StringBuiltins, RotateFollowsTheWrittenLevel) {
       arg = values::FindElement(r, k);
     }
     ValueCell result;
+    StringState state;
     EXPECT_TRUE(
-        CallStringBuiltin(in, frontend::krotate, &arg, 1, result, c.groups ? &c.groups : nullptr));
+        CallStringBuiltin(in, frontend::krotate, &arg, 1, result, c.groups ? &c.groups : nullptr,
+                          state));
     EXPECT_EQ(result.kind, ValueKind::None);
     std::string after;
     values::VisitElements(r, [&](ValueCell& e, std::span<const values::KeyRef>) {
