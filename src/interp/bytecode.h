@@ -72,6 +72,8 @@ enum class Op : uint8_t {
   StepLocal,     // a: as StepGlobal; b: index, c: level (0-based)
   CompareConst,  // a: comparison code; c: constant. The left operand is on the stack
   BinaryConst,   // a: operator code; b: left subscript count; c: constant (the right operand)
+  StepRef,       // a: 1 for ++, 0 for --; pops an element and steps it (`a[k]++;` as a statement)
+  AppendGlobal,  // b: variable. `v = v x;` as a statement: stack holds v's cell and x
   End,
 };
 

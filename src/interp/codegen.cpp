@@ -130,6 +130,23 @@ class Generator {
         emit(Op::StepLocal, up, v->index, v->level);
         return;
       }
+      if (v->kind == ExprKind::Subscript) {
+        expression(v);
+        line(e->line);
+        emit(Op::StepRef, up);
+        return;
+      }
+    }
+    // `v = v x;`: the text is appended to v's own when nobody else holds it.
+    if (e && e->kind == ExprKind::Assign && e->op == Code::End && e->a->kind == ExprKind::Global &&
+        e->a->index != vars::kNF && e->b && e->b->kind == ExprKind::Binary &&
+        e->b->op == Code::Concat && e->b->a->kind == ExprKind::Global &&
+        e->b->a->index == e->a->index && Pushes(e->b->b) == 1) {
+      emit(Op::PushGlobal, 0, e->a->index);
+      expression(e->b->b);
+      line(e->line);
+      emit(Op::AppendGlobal, 0, e->a->index);
+      return;
     }
     list(e);
     pop(Pushes(e));
@@ -759,6 +776,8 @@ const char* OpName(Op op) {
                                       "StepLocal",
                                       "CompareConst",
                                       "BinaryConst",
+                                      "StepRef",
+                                      "AppendGlobal",
                                       "End"};
   static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::End) + 1);
   size_t i = static_cast<size_t>(op);

@@ -841,6 +841,47 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         stack.PushTemp() = std::move(moved);
         break;
       }
+      case Op::StepRef: {
+        ValueCell* c = stack.PopCell();
+        if (!c->name) values::StepCell(*c, 1, env, reporter);  // reports that a variable is needed
+        step(*c, in.a ? 1 : -1, true);
+        break;
+      }
+      case Op::AppendGlobal: {
+        // The general form pushes v once more and then two operands: room for them first.
+        if (stack.count() + 1 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+        ValueCell* x = stack.PopCell();
+        ValueCell& v = *stack.PopCell();
+        const ValueCell& xs = ScalarOf(*x);
+        if (v.kind == ValueKind::String && !v.keys && !vars::HasAssignHook(v) && !xs.keys &&
+            xs.kind != ValueKind::None) {
+          NumberText buf;
+          std::string_view add = CellText(xs, env, buf);
+          values::TextRep* rep = v.value.s;
+          const uint32_t len = rep->length, n = static_cast<uint32_t>(add.size());
+          if (rep->refs == 1 && rep->capacity - len >= n) {
+            std::memcpy(rep->bytes() + len, add.data(), n);
+            rep->length = len + n;
+            rep->bytes()[len + n] = '\0';
+          } else {
+            uint64_t want = (static_cast<uint64_t>(len) + n) * 2;
+            if (want < 32) want = 32;
+            if (want > 0xFFFFFFF0u) want = static_cast<uint64_t>(len) + n;
+            values::TextRep* grown =
+                values::TextRep::allocate(len + n, static_cast<uint32_t>(want));
+            if (len) std::memcpy(grown->bytes(), rep->bytes(), len);
+            if (n) std::memcpy(grown->bytes() + len, add.data(), n);
+            v.adoptText(grown);
+          }
+          break;
+        }
+        // Anything else takes the general road: v x into a copy, then assigned to v.
+        ValueCell& joined =
+            vars::BinaryOperatorStep(actx, vars::AssignOp::Concat, v, 0, *x, 0, scratch_);
+        ValueCell value = std::move(joined);
+        vars::AssignCells(actx, vars::AssignOp::Assign, v, 0, value, 0, false);
+        break;
+      }
       case Op::End:
         normalEnd = true;
         stack.truncate(stackBase + keep);

@@ -6,11 +6,15 @@
 
 namespace vorin::values {
 
-TextRep* TextRep::allocate(uint32_t length) {
-  void* mem = ::operator new(sizeof(TextRep) + length + 1);
+TextRep* TextRep::allocate(uint32_t length) { return allocate(length, length); }
+
+TextRep* TextRep::allocate(uint32_t length, uint32_t capacity) {
+  if (capacity < length) capacity = length;
+  void* mem = ::operator new(sizeof(TextRep) + capacity + 1);
   TextRep* r = static_cast<TextRep*>(mem);
   r->refs = 1;
   r->length = length;
+  r->capacity = capacity;
   r->bytes()[length] = '\0';
   return r;
 }
@@ -28,6 +32,7 @@ TextRep* TextRep::empty() {
     TextRep* r = reinterpret_cast<TextRep*>(storage);
     r->refs = kStaticRefs;
     r->length = 0;
+    r->capacity = 0;
     r->bytes()[0] = '\0';
     return r;
   }();

@@ -11,6 +11,7 @@ namespace vorin::values {
 struct TextRep {
   uint32_t refs;  // kStaticRefs: lives for the whole run and is never freed
   uint32_t length;
+  uint32_t capacity;  // bytes available before the terminator's place (at least `length`)
   char* bytes() { return reinterpret_cast<char*>(this + 1); }
   const char* bytes() const { return reinterpret_cast<const char*>(this + 1); }
   std::string_view view() const { return {bytes(), length}; }
@@ -20,6 +21,8 @@ struct TextRep {
   static TextRep* make(std::string_view s);
   // A rep of `length` uninitialised bytes (terminator written), one reference.
   static TextRep* allocate(uint32_t length);
+  // The same with room for `capacity` bytes, so that its only holder can append in place.
+  static TextRep* allocate(uint32_t length, uint32_t capacity);
   static TextRep* empty();  // the shared empty text (static)
 
   void retain() {
