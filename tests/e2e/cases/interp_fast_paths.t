@@ -60,3 +60,29 @@ BEGIN { s = 1 + (1 + (1 + (1 + (1 + (1 + (1 + (1 + (1 + (1 + (1 + (1 + (1 + (1 +
 deep.vr
 --- stdout
 999
+
+=== appending to a variable leaves every other holder of its old text alone
+--- program
+BEGIN { s = "ab"; t = s; s = s "c"; a["k"] = s; s = s "d"; s = s s; print s, t, a["k"]; }
+--- stdout
+abcdabcd ab abc
+
+=== appending to a number, to nothing and from an array element
+--- program
+BEGIN { n = 3; n = n 1.5; u = u "y"; e[1] = "z"; w = "w"; w = w e[1]; print n, u, w, e_type(n); }
+--- stdout
+31.5 y wz 2
+
+=== appending to a field rebuilds the record
+--- program
+{ $2 = $2 "!"; print; }
+--- stdin
+a b c
+--- stdout
+a b! c
+
+=== a statement a[k]++ counts and a[k]-- goes below zero
+--- program
+BEGIN { c["x"]++; c["x"]++; c["y"]--; print c["x"], c["y"]; }
+--- stdout
+2 -1
