@@ -74,6 +74,9 @@ enum class Op : uint8_t {
   BinaryConst,   // a: operator code; b: left subscript count; c: constant (the right operand)
   StepRef,       // a: 1 for ++, 0 for --; pops an element and steps it (`a[k]++;` as a statement)
   AppendGlobal,  // b: variable. `v = v x;` as a statement: stack holds v's cell and x
+  // A condition `x op constant` and its jump: a = trace keyword << 3 | (comparison code - 38),
+  // b: constant, c: target when false. The left operand is on the stack.
+  CompareConstJump,
   End,
 };
 

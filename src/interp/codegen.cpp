@@ -88,7 +88,22 @@ class Generator {
   }
   [[gnu::noinline]] void bind(int label) {
     labels_[label] = static_cast<int32_t>(u_.code.size());
+    lastBound_ = u_.code.size();
     lastLine_ = -1;  // control may arrive here from anywhere
+  }
+  // A condition's jump: a comparison with a constant just before it becomes one instruction,
+  // unless some jump lands between the two.
+  void conditionJump(int label, TraceWord trace) {
+    if (!u_.code.empty() && u_.code.back().op == Op::CompareConst &&
+        lastBound_ != u_.code.size() && u_.code.back().c < 65536) {
+      Instr& cmp = u_.code.back();
+      uint16_t constantIndex = static_cast<uint16_t>(cmp.c);
+      uint8_t packed = static_cast<uint8_t>((trace << 3) | (cmp.a - 38));
+      u_.code.pop_back();
+      emitTo(Op::CompareConstJump, label, packed, constantIndex);
+      return;
+    }
+    emitTo(Op::JumpIfFalse, label, trace);
   }
   [[gnu::noinline]] void emitTo(Op op, int label, uint8_t a = 0, uint16_t b = 0) {
     size_t at = emit(op, a, b, 0);
@@ -187,6 +202,7 @@ class Generator {
   bool matchOperand_ = false;
   bool regexValue_ = false;
   int32_t lastLine_ = -1;
+  size_t lastBound_ = static_cast<size_t>(-1);  // code position of the latest label
   std::vector<int32_t> labels_;
   std::vector<Patch> patches_;
   std::vector<Construct> constructs_;
@@ -553,7 +569,7 @@ void Generator::statement(const Stmt* s) {
       int otherwise = newLabel(), end = newLabel();
       list(s->expr);
       line(s->line);
-      emitTo(Op::JumpIfFalse, otherwise, kTraceIf);
+      conditionJump(otherwise, kTraceIf);
       statement(s->body);
       if (s->elseBody) emitTo(Op::Jump, end);
       bind(otherwise);
@@ -566,7 +582,7 @@ void Generator::statement(const Stmt* s) {
       bind(test);
       line(s->line);
       list(s->expr);
-      emitTo(Op::JumpIfFalse, exit, kTraceWhile);
+      conditionJump(exit, kTraceWhile);
       loopBody(s->body, exit, test);
       emitTo(Op::Jump, test);
       bind(exit);
@@ -594,7 +610,7 @@ void Generator::statement(const Stmt* s) {
       if (s->expr && Pushes(s->expr) > 0) {
         line(s->line);
         list(s->expr);
-        emitTo(Op::JumpIfFalse, exit, kTraceFor);
+        conditionJump(exit, kTraceFor);
       }
       loopBody(s->body, exit, next);
       bind(next);
@@ -778,6 +794,7 @@ const char* OpName(Op op) {
                                       "BinaryConst",
                                       "StepRef",
                                       "AppendGlobal",
+                                      "CompareConstJump",
                                       "End"};
   static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::End) + 1);
   size_t i = static_cast<size_t>(op);

@@ -841,6 +841,18 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         stack.PushTemp() = std::move(moved);
         break;
       }
+      case Op::CompareConstJump: {
+        ValueCell* left = stack.PopCell();
+        const uint8_t op = static_cast<uint8_t>(38 + (in.a & 7));
+        bool result = compareCells(op, *left, unit.constants[in.b]);
+        if ((in.a >> 3) && traceOn()) {
+          ValueCell value;
+          value.setInt(result ? 1 : 0);
+          trace(kTraceWords[in.a >> 3], &value);
+        }
+        if (!result) ip = code + in.c;
+        break;
+      }
       case Op::StepRef: {
         ValueCell* c = stack.PopCell();
         if (!c->name) values::StepCell(*c, 1, env, reporter);  // reports that a variable is needed
