@@ -46,6 +46,44 @@ bool RunGroup(interp::Interpreter& in, interp::CompiledRule& rule) {
   return true;
 }
 
+// A pattern that is one regular-expression constant: its index, else -1. Such a pattern is
+// tested by the engine directly, with the same effects as the machine's test of the record.
+int BareRegexPattern(const interp::Unit& unit) {
+  int index = -1;
+  for (const interp::Instr& i : unit.code) {
+    if (i.op == interp::Op::Line) continue;
+    if (i.op == interp::Op::PushRegexMatch && index < 0) {
+      index = i.b;
+      continue;
+    }
+    if (i.op == interp::Op::End) return index;
+    return -1;
+  }
+  return -1;
+}
+
+bool TestPattern(interp::Interpreter& in, interp::CompiledRule& rule, const interp::Unit& unit,
+                 bool start) {
+  int& bare = start ? rule.startRegex : rule.stopRegex;
+  if (bare == -2) bare = BareRegexPattern(unit);
+  if (bare < 0) return in.vm->evaluatePattern(unit);
+  if (!(start ? rule.startProgram : rule.stopProgram)) {
+    regex::ProgramHandle p = in.regexes.program(static_cast<uint16_t>(bare), &in.expansion);
+    if (!p) {
+      in.reporter.location().currentActionLine = 0;
+      in.reporter.report("Unable to compile regular Expression", 4);
+    }
+    (start ? rule.startProgram : rule.stopProgram) = p.get();
+  }
+  const regex::RegexProgram& program = *(start ? rule.startProgram : rule.stopProgram);
+  in.reporter.location().currentActionLine = 0;
+  regex::SearchResult r = regex::SearchProgram(program, in.fields.recordText(), in.longestMatch(),
+                                               regex::IsAnchored(program), true);
+  in.lastMatchStart = r.found() ? r.start : -1;
+  in.lastMatchLength = r.found() ? r.length : 0;
+  return r.found();
+}
+
 // The rules against the current record; true when some rule matched.
 bool RunRules(interp::Interpreter& in) {
   bool matched = false;
@@ -61,8 +99,8 @@ bool RunRules(interp::Interpreter& in) {
     } else if (entry.inRange) {
       if (rule.action) in.vm->run(*rule.action);
       matched = true;
-      if (rule.stop && in.vm->evaluatePattern(*rule.stop)) entry.inRange = false;
-    } else if (in.vm->evaluatePattern(*rule.start)) {
+      if (rule.stop && TestPattern(in, rule, *rule.stop, false)) entry.inRange = false;
+    } else if (TestPattern(in, rule, *rule.start, true)) {
       if (in.runControl == 0 && rule.action) in.vm->run(*rule.action);
       matched = true;
       if (rule.stop) entry.inRange = true;

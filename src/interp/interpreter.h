@@ -40,6 +40,11 @@ class BuiltinHandler {
 struct CompiledRule {
   frontend::RuleEntry* entry = nullptr;
   std::unique_ptr<Unit> start, stop, action;
+  // Patterns that are one regular-expression constant are tested without the machine: the
+  // constant's index (-1: not such a pattern, -2: not looked at yet) and its automaton.
+  int startRegex = -2, stopRegex = -2;
+  const regex::RegexProgram* startProgram = nullptr;
+  const regex::RegexProgram* stopProgram = nullptr;
   // GROUP rules: the combined automaton (compiled at first use) and one action per member.
   regex::ProgramHandle group;
   std::vector<std::unique_ptr<Unit>> memberActions;
