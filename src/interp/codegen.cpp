@@ -21,6 +21,11 @@ namespace {
 // Subscript groups of an expression's last primary, as the run time hands them to assignment
 // and to calls: a two-operand operator keeps its left operand's count.
 int SubscriptCount(const Expr* e) {
+  // Down the left spine without recursion: chains can be very long.
+  while (e && (e->kind == ExprKind::Binary || e->kind == ExprKind::In ||
+               e->kind == ExprKind::Assign || e->kind == ExprKind::PostIncrement)) {
+    e = e->a;
+  }
   if (!e) return 0;
   switch (e->kind) {
     case ExprKind::Subscript:
@@ -173,6 +178,12 @@ class Generator {
   // --- expressions ---
   void list(const Expr* e);  // every item, the last one's value kept
   [[gnu::noinline]] void arguments(const Expr* call, Op op);
+  // The right operand and the operator of a two-operand node whose left operand is on the stack.
+  [[gnu::noinline]] void binaryTail(const Expr* e, int leftCount);
+  [[gnu::noinline]] void matchOperator(const Expr* e);
+  // An operator whose operand is missing (`1, +`): the run ends with the stack error the
+  // evaluator would meet, instead of reading below its operands.
+  [[gnu::noinline]] bool missingOperand(const Expr* e);
   void primaryWithPrefix(const Expr* e, int& prefixKeys);
   bool regexTestsRecord() const { return pattern_ && !matchOperand_ && !regexValue_; }
 
@@ -223,6 +234,75 @@ void Generator::list(const Expr* e) {
   expression(e);
 }
 
+void Generator::binaryTail(const Expr* e, int leftCount) {
+  if (Pushes(e->b) == 0) {
+    emit(Op::Pop, 0, 1);  // the left operand; the underflow ends the run anyway
+    missingOperand(e);
+    return;
+  }
+  if (IsPlainConstant(e->b)) {
+    // A constant right operand needs no trip through the stack.
+    line(e->line);
+    if (IsComparison(e->op)) {
+      emit(Op::CompareConst, static_cast<uint8_t>(e->op), 0, constantOf(e->b));
+    } else {
+      emit(Op::BinaryConst, static_cast<uint8_t>(e->op),
+           static_cast<uint16_t>(leftCount), constantOf(e->b));
+    }
+    return;
+  }
+  emit(Op::Hold);
+  expression(e->b);
+  line(e->line);
+  if (IsComparison(e->op)) {
+    emit(Op::Compare, static_cast<uint8_t>(e->op));
+  } else {
+    emit(Op::Binary, static_cast<uint8_t>(e->op), static_cast<uint16_t>(leftCount),
+         SubscriptCount(e->b));
+  }
+}
+
+void Generator::matchOperator(const Expr* e) {
+  bool saved = matchOperand_;
+  matchOperand_ = true;
+  expression(e->a);
+  emit(Op::Hold);
+  expression(e->b);
+  matchOperand_ = saved;
+  line(e->line);
+  emit(Op::Match, static_cast<uint8_t>(e->op));
+}
+
+bool Generator::missingOperand(const Expr* e) {
+  auto empty = [](const Expr* x) { return !x || Pushes(x) == 0; };
+  bool missing = false;
+  switch (e->kind) {
+    case ExprKind::Field:
+    case ExprKind::MatchedText:
+    case ExprKind::Unary:
+    case ExprKind::PreIncrement:
+    case ExprKind::PostIncrement: missing = empty(e->a); break;
+    case ExprKind::Binary:
+    case ExprKind::In:
+    case ExprKind::Assign: missing = empty(e->a) || empty(e->b); break;
+    case ExprKind::Subscript:
+      missing = empty(e->a);
+      for (Expr* group : e->items) missing = missing || empty(group);
+      break;
+    case ExprKind::Conditional: missing = empty(e->a); break;
+    case ExprKind::Logical:
+      for (Expr* item : e->items) missing = missing || empty(item);
+      break;
+    default: break;
+  }
+  if (!missing) return false;
+  u_.messages.emplace_back("Stack Underflow");
+  line(e->line);
+  emit(Op::Raise, 4, static_cast<uint16_t>(u_.messages.size() - 1));
+  emit(Op::PushNone);  // never reached; keeps the stack picture of the expression
+  return true;
+}
+
 void Generator::arguments(const Expr* call, Op op) {
   bool saved = regexValue_;
   regexValue_ = true;
@@ -254,6 +334,7 @@ void Generator::primaryWithPrefix(const Expr* e, int& prefixKeys) {
 
 void Generator::expression(const Expr* e) {
   if (!e) return;
+  if (e->kind >= ExprKind::Field && e->kind <= ExprKind::Assign && missingOperand(e)) return;
   switch (e->kind) {
     case ExprKind::Integer:
     case ExprKind::Float:
@@ -317,35 +398,27 @@ void Generator::expression(const Expr* e) {
       emit(Op::Subscript, static_cast<uint8_t>(e->items.size), 0);
       return;
     case ExprKind::Binary: {
-      bool match = e->op == Code::Match || e->op == Code::NoMatch;
-      bool saved = matchOperand_;
-      if (match) matchOperand_ = true;
-      if (!match && IsPlainConstant(e->b)) {
-        // A constant right operand needs no trip through the stack.
-        expression(e->a);
-        matchOperand_ = saved;
-        line(e->line);
-        if (IsComparison(e->op)) {
-          emit(Op::CompareConst, static_cast<uint8_t>(e->op), 0, constantOf(e->b));
-        } else {
-          emit(Op::BinaryConst, static_cast<uint8_t>(e->op),
-               static_cast<uint16_t>(SubscriptCount(e->a)), constantOf(e->b));
-        }
+      // A left-associative chain (a + b + c ...) is as deep as it is long: walk its left spine
+      // with a loop, innermost operator first. Match operators read their left operand in
+      // match-operand mode, so the walk stops at them.
+      std::vector<const Expr*> spine;
+      const Expr* x = e;
+      while (x->kind == ExprKind::Binary && x->op != Code::Match && x->op != Code::NoMatch) {
+        spine.push_back(x);
+        x = x->a;
+      }
+      if (spine.empty()) {
+        matchOperator(e);
         return;
       }
-      expression(e->a);
-      emit(Op::Hold);
-      expression(e->b);
-      matchOperand_ = saved;
-      line(e->line);
-      if (match) {
-        emit(Op::Match, static_cast<uint8_t>(e->op));
-      } else if (IsComparison(e->op)) {
-        emit(Op::Compare, static_cast<uint8_t>(e->op));
-      } else {
-        emit(Op::Binary, static_cast<uint8_t>(e->op), static_cast<uint16_t>(SubscriptCount(e->a)),
-             SubscriptCount(e->b));
+      if (Pushes(x) == 0) {
+        missingOperand(spine.back());
+        return;
       }
+      expression(x);
+      // Every operator of the spine has the leftmost operand's subscript count.
+      const int leftCount = SubscriptCount(x);
+      for (auto it = spine.rbegin(); it != spine.rend(); ++it) binaryTail(*it, leftCount);
       return;
     }
     case ExprKind::In: {

@@ -31,9 +31,10 @@ Interpreter::Interpreter()
   matchedText.persistent = 1;
   vars::MarkAssignHook(matchedText);
   vm = std::make_unique<Vm>(*this);
+  values::SetElementGraveyard(&graveyard);
 }
 
-Interpreter::~Interpreter() = default;
+Interpreter::~Interpreter() { values::SetElementGraveyard(nullptr); }
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "interp/bytecode.h"
 #include "regex/constant_table.h"
 #include "regex/expand.h"
+#include "values/array.h"
 #include "values/convert.h"
 #include "values/diagnostics.h"
 #include "vars/assign.h"
@@ -102,6 +103,9 @@ class Interpreter {
   // Compiles the syntax trees of `program` (taken over) into units.
   void load(compiler::Program program);
 
+  // Array elements released while the machine may still hold references to them wait here
+  // (declared first: it outlives every array).
+  values::ElementGraveyard graveyard;
   values::ErrorReporter reporter;
   vars::VariableTable variables;
   vars::EvalStack stack;

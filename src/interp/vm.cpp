@@ -370,7 +370,9 @@ Outcome Vm::evaluate(const Unit& unit, ValueCell& out) {
 
 Outcome Vm::run(const Unit& unit) {
   in_.reporter.location().currentActionLine = 0;
-  return execute(unit, 0);
+  Outcome o = execute(unit, 0);
+  if (!in_.graveyard.empty() && in_.stack.count() == 0 && callDepth_ == 0) in_.graveyard.release();
+  return o;
 }
 
 namespace {
@@ -491,6 +493,12 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         // an array walk of this unit still runs over one of them.
         if (keep_.size() > keepBase && stack.count() == stackBase && walks_.size() == walkBase) {
           keep_.resize(keepBase);
+        }
+        // Released elements can go once no reference can be left: nothing on the stack or held,
+        // no walk (its loop variable may be an element), no call (parameters may be elements).
+        if (!in_.graveyard.empty() && stack.count() == 0 && held_.empty() && walks_.empty() &&
+            callDepth_ == 0) {
+          in_.graveyard.release();
         }
         break;
       case Op::Hold: {

@@ -37,13 +37,34 @@ const TextRep* nameForElements(const ValueCell& root) {
   return unnamed;
 }
 
+ElementGraveyard* graveyard = nullptr;
+
 void freeSlot(Slot s) {
   if (s.isLevel()) {
     delete s.level();
+  } else if (graveyard) {
+    ValueCell* e = s.element();
+    e->clearValue();
+    graveyard->bury(e);
   } else {
     delete s.element();
   }
 }
+
+}  // namespace
+
+void ElementGraveyard::release() {
+  // A parked cell may have been given elements of its own since; freeing it parks those.
+  while (!cells_.empty()) {
+    std::vector<ValueCell*> batch;
+    batch.swap(cells_);
+    for (ValueCell* c : batch) delete c;
+  }
+}
+
+void SetElementGraveyard(ElementGraveyard* g) { graveyard = g; }
+
+namespace {
 
 ValueCell* leftmost(const Level* level) {
   for (;;) {

@@ -192,6 +192,28 @@ inline ValueCell* FirstElement(const ValueCell& root) {
   return root.keys ? root.keys->first : nullptr;
 }
 
+// --- released elements ---
+
+// While a graveyard is installed, the element cells that arrays release are parked there, emptied,
+// instead of being freed: the interpreter may still hold a reference to one (an assignment
+// target whose array the value's own evaluation replaced, `a[1] = (a = 1)`). It frees them
+// when it knows no such reference is left. Without a graveyard elements are freed at once.
+class ElementGraveyard {
+ public:
+  ElementGraveyard() = default;
+  ElementGraveyard(const ElementGraveyard&) = delete;
+  ElementGraveyard& operator=(const ElementGraveyard&) = delete;
+  ~ElementGraveyard() { release(); }
+  void bury(ValueCell* element) { cells_.push_back(element); }
+  void release();
+  bool empty() const { return cells_.empty(); }
+
+ private:
+  std::vector<ValueCell*> cells_;
+};
+// Installs `g` (null: none) for the arrays of this process.
+void SetElementGraveyard(ElementGraveyard* g);
+
 // --- elements ---
 
 // The element the subscripts name, or null; never creates anything. Fewer subscripts than an

@@ -55,10 +55,15 @@ class EvalStack {
       out->clearValue();
     }
   }
-  // The entry at absolute position `index` (0 = bottom), or null when above the height.
-  ValueCell* entry(int index) const { return index < count_ ? slots_[index].ref : nullptr; }
+  // The entry at absolute position `index` (0 = bottom), or null when above the height. Below
+  // the bottom is "Stack Underflow".
+  ValueCell* entry(int index) {
+    if (index < 0) underflow();
+    return index < count_ ? slots_[index].ref : nullptr;
+  }
   // Pops back to an earlier height (after an abandoned expression or an `execute` call).
   void truncate(int height) {
+    if (height < 0) underflow();
     while (count_ > height) slots_[--count_].ref = nullptr;
   }
 
