@@ -371,7 +371,10 @@ Outcome Vm::evaluate(const Unit& unit, ValueCell& out) {
 Outcome Vm::run(const Unit& unit) {
   in_.reporter.location().currentActionLine = 0;
   Outcome o = execute(unit, 0);
-  if (!in_.graveyard.empty() && in_.stack.count() == 0 && callDepth_ == 0) in_.graveyard.release();
+  if (!in_.graveyard.empty() && in_.stack.count() == 0 && held_.empty() && walks_.empty() &&
+      elementBindings_ == 0) {
+    in_.graveyard.release();
+  }
   return o;
 }
 
@@ -495,9 +498,9 @@ Outcome Vm::execute(const Unit& unit, int keep) {
           keep_.resize(keepBase);
         }
         // Released elements can go once no reference can be left: nothing on the stack or held,
-        // no walk (its loop variable may be an element), no call (parameters may be elements).
+        // no walk (its loop variable may be an element), no parameter bound to an element.
         if (!in_.graveyard.empty() && stack.count() == 0 && held_.empty() && walks_.empty() &&
-            callDepth_ == 0) {
+            elementBindings_ == 0) {
           in_.graveyard.release();
         }
         break;
@@ -988,8 +991,13 @@ void Vm::callUser(int function, const CallSite& site) {
   }
   struct DepthGuard {
     int& depth;
-    ~DepthGuard() { --depth; }
-  } depthGuard{callDepth_};
+    int& elementBindings;
+    int bound = 0;
+    ~DepthGuard() {
+      --depth;
+      elementBindings -= bound;
+    }
+  } depthGuard{callDepth_, elementBindings_};
 
   const int argc = site.argc;
   const int params = def.declaredParams();
@@ -1033,6 +1041,11 @@ void Vm::callUser(int function, const CallSite& site) {
         if (arg->name) {
           variables.bindLocal(1, i, arg);
           byReference[i] = true;
+          // A parameter that is an array element keeps released elements from being freed.
+          if (!arg->keys && arg->dims > 0) {
+            ++depthGuard.bound;
+            ++elementBindings_;
+          }
         } else {
           values::MoveArray(local, *arg);
           local.copyScalarFrom(*arg);
