@@ -8,9 +8,54 @@ namespace vorin::values {
 
 TextRep* TextRep::allocate(uint32_t length) { return allocate(length, length); }
 
+namespace {
+
+// Free lists of small text blocks by size class (16-byte steps up to kSmallLimit bytes). A block
+// keeps its class through its capacity, which is rounded up to fill the class.
+constexpr size_t kStep = 16;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kSmallLimit = 0;  // the sanitizer must see every block freed and reused
+#else
+constexpr size_t kSmallLimit = 128;
+#endif
+struct FreeBlock {
+  FreeBlock* next;
+};
+FreeBlock* freeLists[128 / kStep + 1] = {};
+
+size_t BlockSize(uint32_t capacity) { return sizeof(TextRep) + capacity + 1; }
+
+}  // namespace
+
+void TextRep::destroy(TextRep* r) {
+  size_t size = BlockSize(r->capacity);
+  if (size <= kSmallLimit) {
+    FreeBlock* b = reinterpret_cast<FreeBlock*>(r);
+    size_t cls = (size + kStep - 1) / kStep;
+    b->next = freeLists[cls];
+    freeLists[cls] = b;
+    return;
+  }
+  ::operator delete(r);
+}
+
 TextRep* TextRep::allocate(uint32_t length, uint32_t capacity) {
   if (capacity < length) capacity = length;
-  void* mem = ::operator new(sizeof(TextRep) + capacity + 1);
+  size_t size = BlockSize(capacity);
+  void* mem;
+  if (size <= kSmallLimit) {
+    size_t cls = (size + kStep - 1) / kStep;
+    // The whole class is usable: the capacity says so, so that destroy finds the class again.
+    capacity = static_cast<uint32_t>(cls * kStep - sizeof(TextRep) - 1);
+    if (FreeBlock* b = freeLists[cls]) {
+      freeLists[cls] = b->next;
+      mem = b;
+    } else {
+      mem = ::operator new(cls * kStep);
+    }
+  } else {
+    mem = ::operator new(size);
+  }
   TextRep* r = static_cast<TextRep*>(mem);
   r->refs = 1;
   r->length = length;

@@ -29,8 +29,11 @@ struct TextRep {
     if (refs != kStaticRefs) ++refs;
   }
   void release() {
-    if (refs != kStaticRefs && --refs == 0) ::operator delete(this);
+    if (refs != kStaticRefs && --refs == 0) destroy(this);
   }
+  // Gives the storage back (small texts are kept for reuse: fields and keys come and go per
+  // record, and the general allocator is the cost of that).
+  static void destroy(TextRep* r);
 };
 
 // RAII handle around a TextRep.
