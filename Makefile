@@ -12,10 +12,15 @@ vorin:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORIN_TESTS=OFF -DVORIN_WERROR=$(WERROR) >/dev/null
 	cmake --build build -j $(JOBS) --target vorin
 
+# The sanitizer build catches memory faults; the optimised build is tested too, since some code
+# (the reuse of small text blocks) is active only outside sanitizer builds.
 test:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORIN_SANITIZE=ON -DVORIN_WERROR=$(WERROR) >/dev/null
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVORIN_WERROR=$(WERROR) >/dev/null
+	cmake --build build-release -j $(JOBS)
+	cd build-release && ctest --output-on-failure -j $(JOBS)
 
 # A small example: the ten most frequent words of the README.
 run: vorin
@@ -29,4 +34,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-release
