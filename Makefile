@@ -13,12 +13,13 @@ vorin:
 	cmake --build build -j $(JOBS) --target vorin
 
 # The sanitizer build catches memory faults; the optimised build is tested too, since some code
-# (the reuse of small text blocks) is active only outside sanitizer builds.
+# (the reuse of small text blocks) is active only outside sanitizer builds. Warnings are judged in
+# the first build: GCC 12 gives false -Wrestrict warnings on string concatenation at -O3.
 test:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORIN_SANITIZE=ON -DVORIN_WERROR=$(WERROR) >/dev/null
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVORIN_WERROR=$(WERROR) >/dev/null
+	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVORIN_WERROR=OFF >/dev/null
 	cmake --build build-release -j $(JOBS)
 	cd build-release && ctest --output-on-failure -j $(JOBS)
 
