@@ -41,19 +41,15 @@ ValueCell* SymbolCell(interp::Interpreter& in, bool builtinsOnly, const ValueCel
     }
     if (index < 0) return nullptr;
     receiver->setText(vars.nameText(index));
-    if (index == vars::kNF) in.fields.ensureSplit();
-    return &vars.VariableCell(index);
+    return &in.globalCell(index);
   }
   values::NumberText buf;
   std::string name(values::CellText(*args[0], env, buf));
   bool saved = vars.skipBuiltins;
   vars.skipBuiltins = !builtinsOnly;
-  vars::LookupResult r = vars.LookupVariable(name);
+  ValueCell* cell = in.findVariable(name);
   vars.skipBuiltins = saved;
-  if (r.index == 0) return nullptr;
-  if (r.level > 0) return &vars.LocalCell(r.level, r.index - 1);
-  if (r.index - 1 == vars::kNF) in.fields.ensureSplit();
-  return &vars.VariableCell(r.index - 1);
+  return cell;
 }
 
 }  // namespace

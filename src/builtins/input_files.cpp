@@ -104,11 +104,8 @@ int32_t InputFiles::callInput(int number, const ValueCell* const* args, int argc
   std::string_view record;
   if (!readFrom(*source, record)) return 0;
   if (!named) {
-    for (int v : {vars::kNR, vars::kFNR}) {
-      ValueCell& c = in_.variables.VariableCell(v);
-      values::ConvertInPlace(c, ValueKind::Integer, in_.convertEnv());
-      c.value.i = static_cast<int32_t>(static_cast<uint32_t>(c.value.i) + 1u);
-    }
+    values::AddToInteger(in_.variables.VariableCell(vars::kNR), 1, in_.convertEnv());
+    values::AddToInteger(in_.variables.VariableCell(vars::kFNR), 1, in_.convertEnv());
   }
   ValueCell value;
   value.setText(record);

@@ -40,7 +40,6 @@ inline void CopyBytes(char* out, const char* from, size_t n) {
   if (n != 0) std::memcpy(out, from, n);
 }
 
-constexpr std::string_view kUnableToCompile = "Unable to compile regular Expression";
 
 // A result of `length` characters that `fill` writes into place: one allocation, no copy; the
 // empty result is the shared empty text.
@@ -86,11 +85,7 @@ struct Call {
 
   [[noreturn]] void fail(std::string_view message) const { in.reporter.fatal(message, 4); }
 
-  regex::ProgramHandle program(const ValueCell& c) const {
-    regex::ProgramHandle p = regex::CompileCellExpression(c, env, in.regexes, &in.expansion);
-    if (!p) fail(kUnableToCompile);
-    return p;
-  }
+  regex::ProgramHandle program(const ValueCell& c) const { return in.cellExpression(c); }
 };
 
 // --- case, reversal, search ---
@@ -194,8 +189,7 @@ void TrimSide(const Call& c, int i, bool front, std::string& work) {
     }
     case TrimMode::Expression: {
       regex::ProgramHandle p = c.program(c.arg(i));
-      regex::SearchResult r =
-          regex::SearchProgram(*p, work, c.in.longestMatch(), regex::IsAnchored(*p), true);
+      regex::SearchResult r = c.in.search(*p, work);
       if (r.found()) work.erase(static_cast<size_t>(r.start), r.length);
       return;
     }
@@ -593,8 +587,7 @@ void Match(Call& c) {
   regex::ProgramHandle p = c.program(c.arg(1));
   NumberText buf;
   std::string_view s = c.text(0, buf);
-  regex::SearchResult r =
-      regex::SearchProgram(*p, s, c.in.longestMatch(), regex::IsAnchored(*p), true);
+  regex::SearchResult r = c.in.search(*p, s);
   int32_t start = r.found() ? static_cast<int32_t>(r.start) + 1 : 0;
   int32_t length = r.found() ? static_cast<int32_t>(r.length) : 0;
   c.in.variables.VariableCell(vars::kRSTART).setInt(start);

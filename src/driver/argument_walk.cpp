@@ -4,6 +4,8 @@
 #include <string>
 
 #include "driver/scan_loop.h"
+#include "regex/automata.h"
+#include "regex/program.h"
 #include "values/array.h"
 
 namespace vorin::driver {
@@ -46,23 +48,19 @@ void typeCommandLineValue(interp::Interpreter& in, std::string_view text, ValueC
 
 bool assignFromCommandLine(interp::Interpreter& in, std::string_view text) {
   if (text.empty() || !IsNameStart(text[0])) return false;
-  size_t eq = text.find('=');
-  if (eq == std::string_view::npos) return false;
-  // The separator is the longest run of blanks and tabs, '=', blanks and tabs.
-  size_t start = eq;
-  while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t')) --start;
-  size_t end = eq + 1;
-  while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
-  std::string name(text.substr(0, start));
-  std::string_view value = text.substr(end);
-  vars::LookupResult r = in.variables.LookupVariable(name);
-  if (r.index == 0 || r.level != 0) {
+  // The separator is the first, longest match of blanks and tabs, '=', blanks and tabs.
+  const regex::RegexProgram& separator = regex::AssignmentAutomaton();
+  regex::SearchResult m = regex::SearchProgram(separator, text, true, false, true);
+  if (!m.found()) return false;
+  std::string name(text.substr(0, static_cast<size_t>(m.start)));
+  std::string_view value = text.substr(static_cast<size_t>(m.start) + m.length);
+  // No function runs during the walk, so only globals can be found.
+  ValueCell* found = in.findVariable(name);
+  if (!found) {
     in.reporter.report("Command Line Variable Set - Not Used.", 4);
     return true;
   }
-  int index = r.index - 1;
-  if (index == vars::kNF) in.fields.ensureSplit();
-  ValueCell& cell = in.variables.VariableCell(index);
+  ValueCell& cell = *found;
   if (value.empty()) {
     cell.setText(values::Text());
   } else {

@@ -11,11 +11,6 @@ namespace {
 using values::ValueCell;
 using values::ValueKind;
 
-void Increment(ValueCell& c, const values::ConvertEnv& env) {
-  if (c.kind != ValueKind::Integer) values::ConvertInPlace(c, ValueKind::Integer, env);
-  c.value.i = static_cast<int32_t>(static_cast<uint32_t>(c.value.i) + 1u);
-}
-
 // A GROUP run: one automaton for all members, compiled at first use; the member that matched
 // runs its action, or the next member's that has one.
 bool RunGroup(interp::Interpreter& in, interp::CompiledRule& rule) {
@@ -27,8 +22,7 @@ bool RunGroup(interp::Interpreter& in, interp::CompiledRule& rule) {
     rule.group = regex::ProgramHandle(std::move(p));
   }
   const regex::RegexProgram& program = *rule.group;
-  regex::SearchResult r = regex::SearchProgram(program, in.fields.recordText(), in.longestMatch(),
-                                               regex::IsAnchored(program), true);
+  regex::SearchResult r = in.search(program, in.fields.recordText());
   in.variables.VariableCell(vars::kNG).setInt(r.found() ? r.accept : 0);
   if (!r.found()) {
     in.lastMatchStart = -1;
@@ -46,44 +40,6 @@ bool RunGroup(interp::Interpreter& in, interp::CompiledRule& rule) {
   return true;
 }
 
-// A pattern that is one regular-expression constant: its index, else -1. Such a pattern is
-// tested by the engine directly, with the same effects as the machine's test of the record.
-int BareRegexPattern(const interp::Unit& unit) {
-  int index = -1;
-  for (const interp::Instr& i : unit.code) {
-    if (i.op == interp::Op::Line) continue;
-    if (i.op == interp::Op::PushRegexMatch && index < 0) {
-      index = i.b;
-      continue;
-    }
-    if (i.op == interp::Op::End) return index;
-    return -1;
-  }
-  return -1;
-}
-
-bool TestPattern(interp::Interpreter& in, interp::CompiledRule& rule, const interp::Unit& unit,
-                 bool start) {
-  int& bare = start ? rule.startRegex : rule.stopRegex;
-  if (bare == -2) bare = BareRegexPattern(unit);
-  if (bare < 0) return in.vm->evaluatePattern(unit);
-  if (!(start ? rule.startProgram : rule.stopProgram)) {
-    regex::ProgramHandle p = in.regexes.program(static_cast<uint16_t>(bare), &in.expansion);
-    if (!p) {
-      in.reporter.location().currentActionLine = 0;
-      in.reporter.report("Unable to compile regular Expression", 4);
-    }
-    (start ? rule.startProgram : rule.stopProgram) = p.get();
-  }
-  const regex::RegexProgram& program = *(start ? rule.startProgram : rule.stopProgram);
-  in.reporter.location().currentActionLine = 0;
-  regex::SearchResult r = regex::SearchProgram(program, in.fields.recordText(), in.longestMatch(),
-                                               regex::IsAnchored(program), true);
-  in.lastMatchStart = r.found() ? r.start : -1;
-  in.lastMatchLength = r.found() ? r.length : 0;
-  return r.found();
-}
-
 // The rules against the current record; true when some rule matched.
 bool RunRules(interp::Interpreter& in) {
   bool matched = false;
@@ -99,8 +55,8 @@ bool RunRules(interp::Interpreter& in) {
     } else if (entry.inRange) {
       if (rule.action) in.vm->run(*rule.action);
       matched = true;
-      if (rule.stop && TestPattern(in, rule, *rule.stop, false)) entry.inRange = false;
-    } else if (TestPattern(in, rule, *rule.start, true)) {
+      if (rule.stop && in.vm->evaluatePattern(*rule.stop)) entry.inRange = false;
+    } else if (in.vm->evaluatePattern(*rule.start)) {
       if (in.runControl == 0 && rule.action) in.vm->run(*rule.action);
       matched = true;
       if (rule.stop) entry.inRange = true;
@@ -125,8 +81,8 @@ void ScanRecords(interp::Interpreter& in, builtins::InputFiles& inputs) {
   fnr.setInt(0);
   std::string_view record;
   while (inputs.readMainRecord(record)) {
-    Increment(nr, env);
-    Increment(fnr, env);
+    values::AddToInteger(nr, 1, env);
+    values::AddToInteger(fnr, 1, env);
     in.fields.setRecord(record);
     cycleCount.setInt(1);
     bool matched = RunRules(in);

@@ -100,6 +100,8 @@ class FieldTable {
     if (fresh_[n]) materialize(n);
     return cells_[n];
   }
+  // The number of a field cell (one of this table's: isField is set).
+  int indexOf(const ValueCell& field) const { return static_cast<int>(&field - cells_.data()); }
   // The text of field n without making a cell for it (a non-text cell gives its text form).
   std::string_view fieldText(int n, values::NumberText& buf);
   std::string_view recordText() const { return cells_[0].textView(); }

@@ -111,6 +111,9 @@ struct Unit {
   std::vector<CallSite> calls;
   std::vector<std::string> messages;  // texts of Raise
   int maxSwitchDepth = 0;
+  // A pattern that is one regular-expression constant: its index (the engine tests the record
+  // without running the unit), else -1.
+  int bareRegex = -1;
 };
 
 }  // namespace vorin::interp

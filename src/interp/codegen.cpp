@@ -797,6 +797,7 @@ std::unique_ptr<Unit> GenerateExpression(const Expr& expression,
 std::unique_ptr<Unit> GeneratePattern(const Expr& pattern,
                                       const frontend::StringConstantTable& strings) {
   auto unit = std::make_unique<Unit>();
+  if (pattern.kind == ExprKind::Regex) unit->bareRegex = pattern.index;
   Generator g(*unit, UnitMode::Pattern, strings);
   g.expression(&pattern);
   g.line(pattern.line);

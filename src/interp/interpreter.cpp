@@ -2,8 +2,6 @@
 // side effects of assignments to the record, fields and separators.
 #include "interp/interpreter.h"
 
-#include <charconv>
-
 #include "interp/codegen.h"
 #include "interp/vm.h"
 
@@ -88,10 +86,8 @@ void Interpreter::load(compiler::Program p) {
 void InputHooks::afterAssign(ValueCell& target) {
   Interpreter& in = in_;
   if (target.isField) {
-    // The field's number is in its name ("$0" to "$1023").
-    std::string_view name = target.name ? target.name->view() : std::string_view();
-    int n = 0;
-    if (name.size() > 1) std::from_chars(name.data() + 1, name.data() + name.size(), n);
+    int n = in.fields.indexOf(target);
+    if (n < 0 || n >= input::FieldTable::kFieldCount) return;  // a field's flag on another cell
     if (n == 0) {
       in.fields.recordAssigned();
     } else {
@@ -128,20 +124,39 @@ void InputHooks::afterAssign(ValueCell& target) {
 
 // --- {name} and {$n} inside regular expressions ---
 
-namespace {
-
-ValueCell* FindVariable(Interpreter& in, std::string_view name) {
-  vars::LookupResult r = in.variables.LookupVariable(name);
+ValueCell* Interpreter::findVariable(std::string_view name) {
+  vars::LookupResult r = variables.LookupVariable(name);
   if (r.index == 0) return nullptr;
-  if (r.level > 0) return &in.variables.LocalCell(r.level, r.index - 1);
-  if (r.index - 1 == vars::kNF) in.fields.ensureSplit();
-  return &in.variables.VariableCell(r.index - 1);
+  if (r.level > 0) return &variables.LocalCell(r.level, r.index - 1);
+  return &globalCell(r.index - 1);
 }
 
-}  // namespace
+const regex::RegexProgram& Interpreter::regexConstant(uint16_t index) {
+  if (index >= regexCache_.size()) regexCache_.resize(index + 1u, nullptr);
+  const regex::RegexProgram*& p = regexCache_[index];
+  if (!p) {
+    regex::ProgramHandle h = regexes.program(index, &expansion);
+    if (!h) reporter.report("Unable to compile regular Expression", 4);
+    p = h.get();
+  }
+  return *p;
+}
+
+regex::ProgramHandle Interpreter::cellExpression(const ValueCell& cell) {
+  regex::ProgramHandle p = regex::CompileCellExpression(cell, env_, regexes, &expansion);
+  if (!p) reporter.report("Unable to compile regular Expression", 4);
+  return p;
+}
+
+bool Interpreter::matchRecord(uint16_t index) {
+  regex::SearchResult r = search(regexConstant(index), fields.recordText());
+  lastMatchStart = r.found() ? r.start : -1;
+  lastMatchLength = r.found() ? r.length : 0;
+  return r.found();
+}
 
 bool Expansion::variableText(std::string_view name, std::string& out) {
-  ValueCell* c = FindVariable(in_, name);
+  ValueCell* c = in_.findVariable(name);
   if (!c) return false;
   values::NumberText buf;
   out.assign(values::CellText(*c, in_.convertEnv(), buf));
@@ -149,7 +164,7 @@ bool Expansion::variableText(std::string_view name, std::string& out) {
 }
 
 bool Expansion::variableInteger(std::string_view name, int32_t& out) {
-  ValueCell* c = FindVariable(in_, name);
+  ValueCell* c = in_.findVariable(name);
   if (!c) return false;
   out = values::CellToInteger(*c, in_.convertEnv());
   return true;

@@ -41,11 +41,6 @@ class BuiltinHandler {
 struct CompiledRule {
   frontend::RuleEntry* entry = nullptr;
   std::unique_ptr<Unit> start, stop, action;
-  // Patterns that are one regular-expression constant are tested without the machine: the
-  // constant's index (-1: not such a pattern, -2: not looked at yet) and its automaton.
-  int startRegex = -2, stopRegex = -2;
-  const regex::RegexProgram* startProgram = nullptr;
-  const regex::RegexProgram* stopProgram = nullptr;
   // GROUP rules: the combined automaton (compiled at first use) and one action per member.
   regex::ProgramHandle group;
   std::vector<std::unique_ptr<Unit>> memberActions;
@@ -99,6 +94,26 @@ class Interpreter {
   bool longestMatch() {
     return values::CellToInteger(variables.VariableCell(vars::kLONGEST_EXP), env_) != 0;
   }
+  // The program's searches: the leftmost match, the longest there when LONGEST_EXP asks.
+  regex::SearchResult search(const regex::RegexProgram& p, std::string_view text) {
+    return regex::SearchProgram(p, text, longestMatch(), regex::IsAnchored(p), true);
+  }
+  // The automaton of regular-expression constant `index`, compiled at its first use and kept;
+  // "Unable to compile regular Expression" (4) when it does not compile.
+  const regex::RegexProgram& regexConstant(uint16_t index);
+  // Any value as an automaton (a Regex value's constant, else its text compiled); "Unable to
+  // compile regular Expression" (4) when it does not compile.
+  regex::ProgramHandle cellExpression(const values::ValueCell& cell);
+  // The record tested against constant `index`; the match is kept for `$$0`.
+  bool matchRecord(uint16_t index);
+
+  // Global `index`'s home cell; NF is made current first (records are split lazily).
+  values::ValueCell& globalCell(int index) {
+    if (index == vars::kNF) fields.ensureSplit();
+    return variables.VariableCell(index);
+  }
+  // A variable named at run time, locals of the running function first; null when none is.
+  values::ValueCell* findVariable(std::string_view name);
 
   // Compiles the syntax trees of `program` (taken over) into units.
   void load(compiler::Program program);
@@ -134,6 +149,9 @@ class Interpreter {
  private:
   values::ConvertEnv env_;
   vars::AssignContext assign_;
+  // Constants' automata by index: the table keeps them for the run, so a plain pointer stands in
+  // for its lookup on every record.
+  std::vector<const regex::RegexProgram*> regexCache_;
   values::Text matchedTextName_ = values::Text("$$0");
 };
 

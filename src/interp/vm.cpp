@@ -56,13 +56,12 @@ bool Vm::traceOnSlow() const {
 }
 
 void Vm::trace(std::string_view keyword, const ValueCell* value) {
-  const ValueCell& t = in_.variables.VariableCell(vars::kTRACE);
+  const ValueCell& t = *traceCell_;
   bool on = false;
   switch (t.kind) {
     case ValueKind::Regex: {
-      regex::ProgramHandle p = in_.regexes.program(t.value.re, &in_.expansion);
-      if (!p) in_.reporter.report("Unable to compile regular Expression", 4);
-      on = regex::SearchProgram(*p, keyword, false, regex::IsAnchored(*p), true).found();
+      const regex::RegexProgram& p = in_.regexConstant(t.value.re);
+      on = regex::SearchProgram(p, keyword, false, regex::IsAnchored(p), true).found();
       break;
     }
     case ValueKind::String:
@@ -101,27 +100,7 @@ ValueCell* Vm::stable(ValueCell* cell) {
 }
 
 void Vm::matchRecord(uint16_t regexIndex) {
-  // Constants are compiled once and kept for the run, so a plain pointer per index can stand in
-  // for the table's lookup on every record.
-  if (regexIndex >= regexCache_.size()) regexCache_.resize(regexIndex + 1u, nullptr);
-  const regex::RegexProgram* p = regexCache_[regexIndex];
-  if (!p) {
-    regex::ProgramHandle h = in_.regexes.program(regexIndex, &in_.expansion);
-    if (!h) in_.reporter.report("Unable to compile regular Expression", 4);
-    p = h.get();
-    regexCache_[regexIndex] = p;
-  }
-  std::string_view record = in_.fields.recordText();
-  regex::SearchResult r =
-      regex::SearchProgram(*p, record, in_.longestMatch(), regex::IsAnchored(*p), true);
-  if (r.found()) {
-    in_.lastMatchStart = r.start;
-    in_.lastMatchLength = r.length;
-  } else {
-    in_.lastMatchStart = -1;
-    in_.lastMatchLength = 0;
-  }
-  in_.stack.PushTemp().setInt(r.found() ? 1 : 0);
+  in_.stack.PushTemp().setInt(in_.matchRecord(regexIndex) ? 1 : 0);
 }
 
 // The comparison operators: both fields read as numbers when they are wholly numbers; an unset
@@ -198,13 +177,10 @@ void Vm::match(uint8_t op) {
   ValueCell* right = in_.stack.PopCell();
   Held& h = held_.back();
   ValueCell* left = h.ref ? h.ref : &h.temp;
-  regex::ProgramHandle p =
-      regex::CompileCellExpression(*right, in_.convertEnv(), in_.regexes, &in_.expansion);
-  if (!p) in_.reporter.report("Unable to compile regular Expression", 4);
+  regex::ProgramHandle p = in_.cellExpression(*right);
   NumberText buf;
   std::string_view text = CellText(ScalarOf(*left), in_.convertEnv(), buf);
-  regex::SearchResult r =
-      regex::SearchProgram(*p, text, in_.longestMatch(), regex::IsAnchored(*p), true);
+  regex::SearchResult r = in_.search(*p, text);
   in_.variables.VariableCell(vars::kMSTART)
       .setInt(r.found() ? static_cast<int32_t>(r.start) + 1 : 0);
   in_.variables.VariableCell(vars::kMLENGTH).setInt(r.found() ? static_cast<int32_t>(r.length) : 0);
@@ -283,7 +259,8 @@ void Vm::negate(bool complement) {
 
 void Vm::step(ValueCell& cell, int delta, bool subscripted) {
   const values::ConvertEnv& env = in_.convertEnv();
-  if (!subscripted && values::IsArray(cell)) {
+  // A temporary goes to StepCell, which reports that a variable is needed.
+  if (cell.name && !subscripted && values::IsArray(cell)) {
     values::VisitElements(cell, [&](ValueCell& e, std::span<const KeyRef>) {
       values::StepCell(e, delta, env, in_.reporter);
     });
@@ -310,14 +287,11 @@ void Vm::setReturnValue(ValueCell* v) {
 // The comparison of a case label with the switch value, by the label's kind.
 bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
   const values::ConvertEnv& env = in_.convertEnv();
-  NumberText buf, buf2;
+  NumberText buf;
   switch (label.kind) {
     case ValueKind::Regex: {
-      regex::ProgramHandle p = in_.regexes.program(label.value.re, &in_.expansion);
-      if (!p) in_.reporter.report("Unable to compile regular Expression", 4);
-      std::string_view text = CellText(value, env, buf);
       regex::SearchResult r =
-          regex::SearchProgram(*p, text, in_.longestMatch(), regex::IsAnchored(*p), true);
+          in_.search(in_.regexConstant(label.value.re), CellText(value, env, buf));
       in_.variables.VariableCell(vars::kCSTART)
           .setInt(r.found() ? static_cast<int32_t>(r.start) + 1 : 0);
       in_.variables.VariableCell(vars::kCLENGTH)
@@ -343,6 +317,7 @@ bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
 bool Vm::evaluatePattern(const Unit& unit) {
   // A pattern or action starts with no line: only its own newlines give it one.
   in_.reporter.location().currentActionLine = 0;
+  if (unit.bareRegex >= 0) return in_.matchRecord(static_cast<uint16_t>(unit.bareRegex));
   in_.lastMatchStart = -1;
   in_.lastMatchLength = 0;
   int base = in_.stack.count();
@@ -379,6 +354,27 @@ Outcome Vm::run(const Unit& unit) {
 }
 
 namespace {
+
+// `+`, `-` and `*` of two Integers or two Floats, straight onto the stack: between operands of
+// one kind the general rules convert nothing. False (nothing pushed) when they are needed: other
+// kinds or operators, arrays, a float result that overflows.
+bool QuickArithmetic(uint8_t op, const ValueCell& l, const ValueCell& r, vars::EvalStack& stack) {
+  if (l.kind != r.kind || l.keys || r.keys || (op != 34 && op != 35 && op != 30)) return false;
+  if (l.kind == ValueKind::Integer) {
+    uint32_t a = static_cast<uint32_t>(l.value.i), b = static_cast<uint32_t>(r.value.i);
+    uint32_t v = op == 34 ? a + b : op == 35 ? a - b : a * b;
+    stack.PushTemp().setInt(static_cast<int32_t>(v));
+    return true;
+  }
+  if (l.kind == ValueKind::Float) {
+    double v = op == 34 ? l.value.f + r.value.f : op == 35 ? l.value.f - r.value.f
+                                                           : l.value.f * r.value.f;
+    if (!std::isfinite(v)) return false;
+    stack.PushTemp().setFloat(v);
+    return true;
+  }
+  return false;
+}
 
 // Runs a clean-up when the scope ends, also when an error unwinds it.
 template <class F>
@@ -445,8 +441,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         stack.PushCell(&variables.LocalCell(in.a + 1, in.b));
         break;
       case Op::PushNF:
-        in_.fields.ensureSplit();
-        stack.PushCell(&variables.VariableCell(vars::kNF));
+        stack.PushCell(&in_.globalCell(vars::kNF));
         break;
       case Op::PushNone:
         stack.PushTemp();
@@ -455,8 +450,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         ValueCell* v = stack.PopCell();
         int n = static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(ScalarOf(*v), env)));
         if (n < 0) {
-          in_.fields.ensureSplit();
-          n = CellToInteger(variables.VariableCell(vars::kNF), env);
+          n = CellToInteger(in_.globalCell(vars::kNF), env);
           if (n < 0) n = 0;
         }
         if (n >= input::FieldTable::kFieldCount) n = input::FieldTable::kFieldCount - 1;
@@ -527,16 +521,12 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       }
       case Op::PreStep: {
         ValueCell* c = stack.PopCell();
-        if (!c->name) {
-          values::StepCell(*c, 1, env, reporter);  // reports that a variable is needed
-        }
         step(*c, in.a ? 1 : -1, in.b != 0);
         stack.PushCell(c);
         break;
       }
       case Op::PostStep: {
         ValueCell* c = stack.PopCell();
-        if (!c->name) values::StepCell(*c, 1, env, reporter);
         ValueCell old;
         if (!in.b && values::IsArray(*c)) {
           values::CopyArray(old, *c);
@@ -553,26 +543,9 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
         Held& h = held_.back();
         ValueCell& left = h.ref ? *h.ref : h.temp;
-        // Two Integers or two Floats under + - *: the arithmetic directly (no conversion can
-        // happen between operands of one kind).
-        if (left.kind == right->kind && !left.keys && !right->keys &&
-            (in.a == 34 || in.a == 35 || in.a == 30)) {
-          if (left.kind == ValueKind::Integer) {
-            uint32_t a = static_cast<uint32_t>(left.value.i), b = static_cast<uint32_t>(right->value.i);
-            uint32_t r = in.a == 34 ? a + b : in.a == 35 ? a - b : a * b;
-            held_.pop_back();
-            stack.PushTemp().setInt(static_cast<int32_t>(r));
-            break;
-          }
-          if (left.kind == ValueKind::Float) {
-            double a = left.value.f, b = right->value.f;
-            double r = in.a == 34 ? a + b : in.a == 35 ? a - b : a * b;
-            if (std::isfinite(r)) {
-              held_.pop_back();
-              stack.PushTemp().setFloat(r);
-              break;
-            }
-          }
+        if (QuickArithmetic(in.a, left, *right, stack)) {
+          held_.pop_back();
+          break;
         }
         ValueCell& result = vars::BinaryOperatorStep(actx, static_cast<vars::AssignOp>(in.a), left,
                                                      in.b, *right, in.c, scratch_);
@@ -676,9 +649,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         uint8_t request = in.a;
         if (request == 87) {
           ValueCell& count = variables.VariableCell(vars::kCYCLE_COUNT);
-          if (count.kind != ValueKind::Integer)
-            values::ConvertInPlace(count, ValueKind::Integer, env);
-          count.value.i = static_cast<int32_t>(static_cast<uint32_t>(count.value.i) + 1u);
+          values::AddToInteger(count, 1, env);
           if (CellToInteger(variables.VariableCell(vars::kMAX_CYCLE), env) < count.value.i) {
             request = 72;
           }
@@ -822,29 +793,8 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         ValueCell* left = stack.PopCell();
         if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
         const ValueCell& k = unit.constants[in.c];
-        const ValueCell& l = ScalarOf(*left);
         auto op = static_cast<vars::AssignOp>(in.a);
-        // Integer and Float operands of the same kind: the arithmetic directly.
-        if (l.kind == k.kind && !values::IsArray(*left)) {
-          if (l.kind == ValueKind::Integer &&
-              (op == vars::AssignOp::Plus || op == vars::AssignOp::Minus ||
-               op == vars::AssignOp::Mul)) {
-            uint32_t a = static_cast<uint32_t>(l.value.i), b = static_cast<uint32_t>(k.value.i);
-            uint32_t r = op == vars::AssignOp::Plus ? a + b : op == vars::AssignOp::Minus ? a - b : a * b;
-            stack.PushTemp().setInt(static_cast<int32_t>(r));
-            break;
-          }
-          if (l.kind == ValueKind::Float &&
-              (op == vars::AssignOp::Plus || op == vars::AssignOp::Minus ||
-               op == vars::AssignOp::Mul)) {
-            double a = l.value.f, b = k.value.f;
-            double r = op == vars::AssignOp::Plus ? a + b : op == vars::AssignOp::Minus ? a - b : a * b;
-            if (std::isfinite(r)) {
-              stack.PushTemp().setFloat(r);
-              break;
-            }
-          }
-        }
+        if (QuickArithmetic(in.a, *left, k, stack)) break;
         constantOperand_.copyScalarFrom(k);
         ValueCell& result = vars::BinaryOperatorStep(actx, op, *left, in.b, constantOperand_, 0,
                                                      scratch_);
@@ -865,9 +815,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         break;
       }
       case Op::StepRef: {
-        ValueCell* c = stack.PopCell();
-        if (!c->name) values::StepCell(*c, 1, env, reporter);  // reports that a variable is needed
-        step(*c, in.a ? 1 : -1, true);
+        step(*stack.PopCell(), in.a ? 1 : -1, true);
         break;
       }
       case Op::AppendGlobal: {

@@ -93,7 +93,6 @@ class Vm {
   // Temporaries that must outlive their stack slot: arrays returned by functions and then
   // subscripted or walked. Released when the unit that made them ends.
   std::vector<std::unique_ptr<values::ValueCell>> keep_;
-  std::vector<const regex::RegexProgram*> regexCache_;  // constants' automata by index
   values::ValueCell scratch_;
   values::ValueCell constantOperand_;  // a constant right operand, converted freely
   // The subscripts of the instruction being run (up to 255, and one more for `in`).

@@ -231,6 +231,12 @@ void ConvertInPlace(ValueCell& cell, ValueKind kind, const ConvertEnv& env) {
   }
 }
 
+void AddToInteger(ValueCell& cell, int32_t delta, const ConvertEnv& env) {
+  if (cell.kind != ValueKind::Integer) ConvertInPlace(cell, ValueKind::Integer, env);
+  cell.value.i = static_cast<int32_t>(static_cast<uint32_t>(cell.value.i) +
+                                      static_cast<uint32_t>(delta));
+}
+
 ValueKind MakeNumeric(ValueCell& cell, const ConvertEnv& env) {
   switch (cell.kind) {
     case ValueKind::None: cell.setInt(0); return ValueKind::Integer;

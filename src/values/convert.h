@@ -51,6 +51,9 @@ NumberMatch MatchNumber(std::string_view s);
 
 // Stores the converted value of the cell in it: kind Char, Integer or Float only.
 void ConvertInPlace(ValueCell& cell, ValueKind kind, const ConvertEnv& env);
+// Makes the cell an Integer (converting it in place) and adds `delta` with 32-bit wrap-around:
+// the counters NR, FNR and CYCLE_COUNT.
+void AddToInteger(ValueCell& cell, int32_t delta, const ConvertEnv& env);
 // Number-prefix conversion in place; the new kind, or None when the cell was left unchanged.
 ValueKind MakeNumeric(ValueCell& cell, const ConvertEnv& env);
 // MakeNumeric, and a cell it left alone becomes Integer 0. Returns Integer or Float.
