@@ -104,7 +104,13 @@ class FieldTable {
   int indexOf(const ValueCell& field) const { return static_cast<int>(&field - cells_.data()); }
   // The text of field n without making a cell for it (a non-text cell gives its text form).
   std::string_view fieldText(int n, values::NumberText& buf);
-  std::string_view recordText() const { return cells_[0].textView(); }
+  // The record's text. Arithmetic may have converted $0 to a number in place; its text form is
+  // then made in a buffer of the table's own (valid until the next call).
+  std::string_view recordText() {
+    const ValueCell& c = cells_[0];
+    if (c.kind == values::ValueKind::String) return c.textView();
+    return values::CellText(c, env_.convert, recordNumber_);
+  }
   // The number of fields the last split made (what it gave NF).
   int32_t splitCount() {
     ensureSplit();
@@ -170,6 +176,7 @@ class FieldTable {
   bool splitPending_ = false;
   bool dropped_ = false;
   char rebuildBuffer_[kMaxRecord];
+  values::NumberText recordNumber_;  // recordText's text of a converted $0
 };
 
 }  // namespace vorin::input

@@ -17,7 +17,7 @@ enum class Op : uint8_t {
   PushRegexMatch,     // b: regex constant; in a pattern, the test of the record: Integer 0/1
   PushGlobal,         // b: variable number; its home cell
   PushGlobalPattern,  // b: variable number; in a pattern a Regex value tests the record
-  PushLocal,          // a: level (0-based), b: index
+  PushLocal,          // b: index, c: LocalOperand (level and declaring list)
   PushNF,             // NF's home cell (the split of a lazily split record happens first)
   PushNone,           // an empty temporary
   Field,              // pops the field number, pushes the field's cell
@@ -50,7 +50,7 @@ enum class Op : uint8_t {
   ExitValue,        // pops; its integer value becomes the exit status (low 16 bits)
   Request,          // a: 72 next, 73 exit, 86 endfile, 87 cycle: ends the unit with the request
   Return,           // a: 1 with a value on the stack
-  LocalOpen,        // b: local-list number
+  LocalOpen,        // b: local-list number, c: its level (0-based), fixed when compiled
   LocalClose,       // c: the level count to go back to
   ForInStart,       // a: prefix keys; stack: loop variable, array, prefix keys
   ForInNext,        // c: exit target (taken when the walk is over)
@@ -69,7 +69,7 @@ enum class Op : uint8_t {
   DeleteA,  // stack: the cell
   // --- fused forms of common sequences (same results, fewer instructions) ---
   StepGlobal,    // a: 1 for ++, 0 for --; b: variable. `v++;` as a statement: no value pushed
-  StepLocal,     // a: as StepGlobal; b: index, c: level (0-based)
+  StepLocal,     // a: as StepGlobal; b: index, c: LocalOperand
   CompareConst,  // a: comparison code; c: constant. The left operand is on the stack
   BinaryConst,   // a: operator code; b: left subscript count; c: constant (the right operand)
   StepRef,       // a: 1 for ++, 0 for --; pops an element and steps it (`a[k]++;` as a statement)
@@ -89,6 +89,16 @@ enum TraceWord : uint8_t {
   kTraceFor,
   kTraceSwitch
 };
+
+// Operand c of an instruction naming a local: its level (0-based) in the low 16 bits and, above
+// them, 1 + the local list of the `local` statement that declares the level, or 0 for a level
+// that is always open when the code runs (parameters, levels of the caller of `execute`). A
+// `local` statement that was skipped leaves its level unopened; the list names its placeholder.
+constexpr int32_t LocalOperand(int level, int list) {
+  return static_cast<int32_t>(level) | static_cast<int32_t>((list + 1) << 16);
+}
+constexpr int LocalLevelOf(int32_t c) { return c & 0xFFFF; }
+constexpr int LocalListOf(int32_t c) { return (c >> 16) - 1; }
 
 struct Instr {
   Op op;

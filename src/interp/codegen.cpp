@@ -147,7 +147,7 @@ class Generator {
       }
       if (v->kind == ExprKind::Local) {
         line(e->line);
-        emit(Op::StepLocal, up, v->index, v->level);
+        emit(Op::StepLocal, up, v->index, localOperand(v->level));
         return;
       }
       if (v->kind == ExprKind::Subscript) {
@@ -218,6 +218,12 @@ class Generator {
   std::vector<Patch> patches_;
   std::vector<Construct> constructs_;
   int level_ = 0;  // local levels open at this point of the code (static)
+  // The local list of each level a `local` statement of this unit declared (-1: none).
+  std::vector<int> levelLists_;
+  int32_t localOperand(int level) const {
+    int list = static_cast<size_t>(level) < levelLists_.size() ? levelLists_[level] : -1;
+    return LocalOperand(level, list);
+  }
   // Exit labels of the blocks opened inside the innermost case body, innermost last; a pending
   // `continue` leaves them one by one and the case body itself goes on.
   std::vector<std::vector<int>> caseBlocks_;
@@ -362,7 +368,7 @@ void Generator::expression(const Expr* e) {
       }
       return;
     case ExprKind::Local:
-      emit(Op::PushLocal, static_cast<uint8_t>(e->level), e->index);
+      emit(Op::PushLocal, 0, e->index, localOperand(e->level));
       return;
     case ExprKind::Field:
       expression(e->a);
@@ -764,7 +770,9 @@ void Generator::statement(const Stmt* s) {
       emit(Op::DeleteA);
       return;
     case StmtKind::Local:
-      emit(Op::LocalOpen, 0, s->localList);
+      emit(Op::LocalOpen, 0, s->localList, s->localLevel);
+      if (levelLists_.size() <= s->localLevel) levelLists_.resize(s->localLevel + 1u, -1);
+      levelLists_[s->localLevel] = s->localList;
       level_ = s->localLevel + 1;
       list(s->expr);
       pop(Pushes(s->expr));

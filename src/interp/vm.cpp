@@ -92,6 +92,12 @@ void Vm::trace(std::string_view keyword, const ValueCell* value) {
   in_.reporter.writeDiagnostic(out);
 }
 
+ValueCell& Vm::localCell(uint16_t index, int32_t operand) {
+  const int list = LocalListOf(operand);
+  return in_.variables.LocalCell(LocalLevelOf(operand) + 1, index,
+                                 list >= 0 ? &in_.program.localLists[list] : nullptr);
+}
+
 // A temporary that must stay where it is after its stack slot is reused.
 ValueCell* Vm::stable(ValueCell* cell) {
   if (!cell || cell->name) return cell;
@@ -438,7 +444,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         break;
       }
       case Op::PushLocal:
-        stack.PushCell(&variables.LocalCell(in.a + 1, in.b));
+        stack.PushCell(&localCell(in.b, in.c));
         break;
       case Op::PushNF:
         stack.PushCell(&in_.globalCell(vars::kNF));
@@ -661,7 +667,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
         if (in.a) setReturnValue(stack.PopCell());
         return Outcome::Return;
       case Op::LocalOpen:
-        variables.pushLevel(&in_.program.localLists[in.b]);
+        variables.openLevel(std::max(in.c, levelBase), &in_.program.localLists[in.b]);
         break;
       case Op::LocalClose:
         while (variables.levelCount() > in.c && variables.levelCount() > levelBase) {
@@ -774,7 +780,7 @@ Outcome Vm::execute(const Unit& unit, int keep) {
       case Op::StepGlobal:
       case Op::StepLocal: {
         ValueCell& c = in.op == Op::StepGlobal ? variables.VariableCell(in.b)
-                                               : variables.LocalCell(in.c + 1, in.b);
+                                               : localCell(in.b, in.c);
         if (c.kind == ValueKind::Integer && !vars::HasAssignHook(c)) {
           uint32_t v = static_cast<uint32_t>(c.value.i) + (in.a ? 1u : 0xFFFFFFFFu);
           c.value.i = static_cast<int32_t>(v);

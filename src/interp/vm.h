@@ -81,6 +81,8 @@ class Vm {
   void negate(bool complement);
   void step(values::ValueCell& cell, int delta, bool subscripted);
   values::ValueCell* stable(values::ValueCell* cell);
+  // The cell of local `index` of the level an instruction's LocalOperand names.
+  values::ValueCell& localCell(uint16_t index, int32_t operand);
   void setReturnValue(values::ValueCell* v);
 
   bool traceOnSlow() const;

@@ -111,12 +111,20 @@ void VariableTable::pushLevel(const std::vector<Text>* names) {
   level.owned.resize(n);
 }
 
+void VariableTable::openLevel(int below, const std::vector<Text>* names) {
+  levels_.resize(static_cast<size_t>(below));
+  pushLevel(names);
+}
+
 void VariableTable::popLevel() {
   if (!levels_.empty()) levels_.pop_back();
 }
 
-ValueCell& VariableTable::LocalCell(int level, int index) {
+ValueCell& VariableTable::LocalCell(int level, int index,
+                                    const std::vector<Text>* placeholderNames) {
+  if (static_cast<size_t>(level) > levels_.size()) levels_.resize(static_cast<size_t>(level));
   Level& l = levels_[level - 1];
+  if (!l.names) l.names = placeholderNames;
   if (static_cast<size_t>(index) >= l.cells.size()) {
     l.cells.resize(index + 1, nullptr);
     l.owned.resize(index + 1);
@@ -133,6 +141,7 @@ ValueCell& VariableTable::LocalCell(int level, int index) {
 }
 
 void VariableTable::bindLocal(int level, int index, ValueCell* cell) {
+  if (static_cast<size_t>(level) > levels_.size()) levels_.resize(static_cast<size_t>(level));
   Level& l = levels_[level - 1];
   if (static_cast<size_t>(index) >= l.cells.size()) {
     l.cells.resize(index + 1, nullptr);
@@ -143,6 +152,7 @@ void VariableTable::bindLocal(int level, int index, ValueCell* cell) {
 }
 
 ValueCell* VariableTable::existingLocal(int level, int index, bool* own) {
+  if (static_cast<size_t>(level) > levels_.size()) return nullptr;
   Level& l = levels_[level - 1];
   if (static_cast<size_t>(index) >= l.cells.size()) return nullptr;
   if (own) *own = l.owned[index] != nullptr;

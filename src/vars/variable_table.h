@@ -104,9 +104,15 @@ class VariableTable {
   };
   int levelCount() const { return static_cast<int>(levels_.size()); }
   void pushLevel(const std::vector<Text>* names);
+  // A `local` statement opens its level at the number the compiler gave it: a level below it
+  // that a skipped `local` never opened stays an empty placeholder, and a level left open by an
+  // earlier run of the same statement (a loop body without braces) is replaced.
+  void openLevel(int below, const std::vector<Text>* names);
   void popLevel();
-  // Level numbers are 1-based, indices 0-based; the cell is made on first use.
-  ValueCell& LocalCell(int level, int index);
+  // Level numbers are 1-based, indices 0-based; the cell is made on first use. A name of a level
+  // whose `local` statement did not run gets an empty cell of a placeholder level.
+  // `placeholderNames` names the level's locals if the level was never opened.
+  ValueCell& LocalCell(int level, int index, const std::vector<Text>* placeholderNames = nullptr);
   // Makes local `index` of `level` refer to `cell` (owned elsewhere) instead of a cell of its own.
   void bindLocal(int level, int index, ValueCell* cell);
   // The local's cell when it exists, else null; `own` tells whether the level owns it.

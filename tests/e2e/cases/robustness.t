@@ -48,3 +48,68 @@ BEGIN { x = 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 
 chain.vr
 --- stdout
 10001
+
+=== arithmetic on the record converts it, and every reader of the record sees the number's text
+--- program
+{ s += $0; } /5/ { n++; } END { print s, n; }
+--- stdin
+5
+15
+--- stdout
+20 2
+
+=== the record converted by a subtraction: length, print, $$0 and a field read it as text
+--- program
+{ x = 1 - $0; print length; print; print $1; $2 = "q"; print; }
+--- stdin
+a b c
+--- stdout
+1
+0
+a
+a q c
+
+=== a field reference that names the record: an empty number, NF of an empty record, a negative number
+--- program
+{ x = $q + 1; y = $NF * 2; z = $-1 - 1; print x, y, z, length, $0; }
+--- stdin
+7
+--- stdout
+8 14 6 1 7
+
+=== a compound assignment to the record, then a pattern and a GROUP search
+--- program
+{ $0 += 3; } GROUP /^3$/ { print "group", $0, NF; } GROUP /x/ { print "no"; } /3/ { print "pattern", length; }
+--- stdin
+x y
+--- stdout
+group 3 1
+pattern 1
+
+=== a local statement that did not run, read in a function
+--- program
+function f(p) { if (p) local l; return l; } BEGIN { print "[" f(0) "]", f(1); }
+--- stdout
+[] 
+
+=== a local statement that did not run, assigned and read afterwards
+--- program
+BEGIN { if (0) local l; l = 1; print l; { if (0) local a; a = 2; local b; b = 3; print a, b; } print "[" a b "]"; }
+--- stdout
+1
+2 3
+[]
+
+=== local statements as bodies of loops that run zero and several times
+--- program
+BEGIN { while (i < 3) local l = i++; print i, "[" l "]"; for (k in none) local m; m[1] = 5; print m[1]; }
+--- stdout
+3 [2]
+5
+
+=== a local statement naming one variable twice
+--- program
+BEGIN { if (0) local l3, l3; l3 = 4; print l3; local q, q; q++; print q; }
+--- stdout
+4
+1
