@@ -14,12 +14,10 @@ using values::ValueKind;
 
 namespace {
 
-// Widths and precisions are capped so that no format can make the C library do unbounded work.
-// The caps lie far enough beyond the 4096-character result that the first 4096 characters are
-// the same as without them: a capped width still pads by more than 4096, and no double has more
-// significant digits than the capped precision shows.
-constexpr int kWidthCap = 9000;
-constexpr int kPrecisionCap = 4200;
+// Widths and precisions are capped so that no format can make the C library do unbounded work
+// or ask for a result of unbounded size.
+constexpr int kWidthCap = kFormatFieldCap;
+constexpr int kPrecisionCap = kFormatFieldCap;
 // Floating conversions up to this precision are made without the C library (see appendFloat).
 constexpr int kQuickPrecision = 40;
 
@@ -147,19 +145,9 @@ bool FindConversion(std::string_view fmt, size_t from, FormatSpec& spec) {
   return false;
 }
 
-void Formatter::append(std::string_view s) {
-  size_t room = kWorkBufferSize - length_;
-  size_t k = s.size() < room ? s.size() : room;
-  if (k) std::memcpy(work_ + length_, s.data(), k);
-  length_ += k;
-}
+void Formatter::append(std::string_view s) { out_.append(s); }
 
-void Formatter::fill(char c, size_t n) {
-  size_t room = kWorkBufferSize - length_;
-  size_t k = n < room ? n : room;
-  std::memset(work_ + length_, c, k);
-  length_ += k;
-}
+void Formatter::fill(char c, size_t n) { out_.append(n, c); }
 
 void Formatter::appendPadded(std::string_view body, int width, bool minus) {
   size_t pad = width > 0 && static_cast<size_t>(width) > body.size()
@@ -268,9 +256,17 @@ void Formatter::appendFloat(const FormatSpec& s, int width, int precision, bool 
   char tail[2] = {s.letter, '\0'};
   char cfmt[40];
   BuildCFormat(cfmt, s, width, precision, minus, tail);
-  size_t room = kWorkBufferSize - length_;
-  int n = std::snprintf(work_ + length_, room + 1, cfmt, v);
-  if (n > 0) length_ += static_cast<size_t>(n) < room ? static_cast<size_t>(n) : room;
+  // Most results fit the first guess; a wide or very precise one is made again at its size.
+  constexpr size_t kGuess = 256;
+  const size_t old = out_.size();
+  out_.resize(old + kGuess);
+  int n = std::snprintf(out_.data() + old, kGuess + 1, cfmt, v);
+  if (n < 0) n = 0;
+  if (static_cast<size_t>(n) > kGuess) {
+    out_.resize(old + static_cast<size_t>(n));
+    std::snprintf(out_.data() + old, static_cast<size_t>(n) + 1, cfmt, v);
+  }
+  out_.resize(old + static_cast<size_t>(n));
 }
 
 std::string_view Formatter::format(ArgList args, const values::ConvertEnv& env,
@@ -282,7 +278,7 @@ std::string_view Formatter::format(ArgList args, const values::ConvertEnv& env,
     reporter.fatal("printf needs format string as first argument", 4);
   }
   const std::string_view fmt = formatCell.textView();
-  length_ = 0;
+  out_.clear();
   size_t next = 1;
   auto take = [&]() -> const ValueCell& {
     if (next >= args.size()) reporter.fatal(kMessageTooFew, 4);
@@ -353,8 +349,7 @@ std::string_view Formatter::format(ArgList args, const values::ConvertEnv& env,
     pos = s.end;
   }
   append(fmt.substr(pos));
-  work_[length_] = '\0';
-  return {work_, length_};
+  return out_;
 }
 
 }  // namespace vorin::builtins

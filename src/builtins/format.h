@@ -1,11 +1,12 @@
 // The printf/fprintf/sprintf formatting engine: finds the conversion specifications of a format,
 // takes their values (and `*` widths and precisions) from the arguments and assembles the result
-// in a 4096-character work buffer. User formats never reach the C library as written.
+// in a result buffer of any length. User formats never reach the C library as written.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "values/convert.h"
@@ -17,8 +18,8 @@ namespace vorin::builtins {
 // A built-in's arguments, first to last, as the evaluation stack refers to them.
 using ArgList = std::span<const values::ValueCell* const>;
 
-// The most characters a formatted result holds; longer output is cut there.
-constexpr size_t kWorkBufferSize = 4096;
+// The largest width or precision a specification can ask for; larger ones count as this.
+constexpr int kFormatFieldCap = 4096;
 
 // One conversion specification: % [-+ #]* [width|*] [.precision|.*] [h|l|L] letter.
 struct FormatSpec {
@@ -64,8 +65,7 @@ class Formatter {
   void appendNumber(std::string_view prefix, size_t leadingZeros, std::string_view digits,
                     int width, bool minus, bool zeroPad);
 
-  char work_[kWorkBufferSize + 1];
-  size_t length_ = 0;
+  std::string out_;  // the result; its storage is reused from call to call
   values::NumberText text_;
 };
 

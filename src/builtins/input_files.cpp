@@ -45,7 +45,15 @@ bool InputFiles::readFrom(Source& source, std::string_view& record) {
     source.reader->reset(source.fd);
   }
   int n = source.reader->readRecord();
-  if (n <= 0) return false;  // the end, or a stream that failed: the file ends there
+  if (n == input::RecordReader::kStreamFailed) {
+    // Taking a read error for the end of the file would make a damaged input look complete.
+    in_.reporter.fatal("File Read Error: " + std::string(source.name.view()), 2);
+  }
+  if (source.reader->takeNulNotice()) nulDropped_ = true;
+  if (n < 0) {
+    warnIfNulDropped();
+    return false;
+  }
   record = source.reader->record();
   return true;
 }
@@ -107,10 +115,17 @@ int32_t InputFiles::callInput(int number, const ValueCell* const* args, int argc
     values::AddToInteger(in_.variables.VariableCell(vars::kNR), 1, in_.convertEnv());
     values::AddToInteger(in_.variables.VariableCell(vars::kFNR), 1, in_.convertEnv());
   }
+  warnIfNulDropped();
   ValueCell value;
   value.setText(record);
   vars::AssignCells(in_.assignContext(), vars::AssignOp::Assign, *target, 0, value, 0, false);
   return 1;
+}
+
+void InputFiles::warnIfNulDropped() {
+  if (!nulDropped_) return;
+  nulDropped_ = false;
+  in_.reporter.report("Warning, NUL Character Dropped From Input.", 0);
 }
 
 CloseOutcome InputFiles::closeNamed(std::string_view name) {

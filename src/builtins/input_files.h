@@ -40,6 +40,9 @@ class InputFiles final : public FileList {
   // Reads the next record of the current input into the record (NR and FNR counted by the
   // caller); false at the end of the input.
   bool readMainRecord(std::string_view& record);
+  // After the record read last was counted: the warning for the first NUL byte of a file, which
+  // the reader dropped from that record.
+  void warnIfNulDropped();
 
   // getline / getline(v) and fgetline(name) / fgetline(name, v): 1 when a record was read.
   int32_t callInput(int number, const values::ValueCell* const* args, int argc);
@@ -57,6 +60,7 @@ class InputFiles final : public FileList {
   };
   Source* openNamed(std::string_view name);
   bool readFrom(Source& source, std::string_view& record);
+  bool nulDropped_ = false;
 
   interp::Interpreter& in_;
   std::vector<std::unique_ptr<Source>> files_;  // opened by fgetline, in order of opening

@@ -9,8 +9,16 @@
 
 namespace vorin::builtins {
 
+void OutputStream::refused() {
+  failed_ = true;
+  if (sink_) sink_->writeFailed(*this);
+}
+
 void OutputStream::writeSlow(std::string_view s) {
-  if (fd_ < 0) return;
+  if (fd_ < 0) {
+    refused();
+    return;
+  }
   if (!buffer_) {
     buffer_ = std::make_unique<char[]>(kBufferSize);
     capacity_ = kBufferSize;
@@ -18,7 +26,7 @@ void OutputStream::writeSlow(std::string_view s) {
   if (s.size() > capacity_ - used_) flush();
   if (s.size() >= capacity_) {
     // Larger than the whole buffer: straight to the descriptor.
-    if (!values::WriteAll(fd_, s)) failed_ = true;
+    if (!values::WriteAll(fd_, s)) refused();
     return;
   }
   std::memcpy(buffer_.get() + used_, s.data(), s.size());
@@ -29,7 +37,7 @@ bool OutputStream::flush() {
   if (used_ == 0) return !failed_;
   bool ok = fd_ >= 0 && values::WriteAll(fd_, {buffer_.get(), used_});
   used_ = 0;
-  if (!ok) failed_ = true;
+  if (!ok) refused();
   return !failed_;
 }
 
@@ -56,7 +64,7 @@ OutputFiles::OutputFiles(values::ErrorReporter& reporter, int stdoutFd, int stde
     : reporter_(reporter) {
   entries_.reserve(8);
   Entry out{values::Text::permanent("stdout"),
-            std::make_unique<OutputStream>(stdoutFd, false, FlushingFor(stdoutFd)), true};
+            std::make_unique<OutputStream>(stdoutFd, false, FlushingFor(stdoutFd), this), true};
   Entry err{values::Text::permanent("stderr"),
             std::make_unique<OutputStream>(stderrFd, false, OutputStream::Flushing::EachCall),
             true};
@@ -67,11 +75,26 @@ OutputFiles::OutputFiles(values::ErrorReporter& reporter, int stdoutFd, int stde
 
 OutputFiles::~OutputFiles() {
   reporter_.setFlushHook(nullptr, nullptr);
+  reportFailures_ = false;
   closeAll();
 }
 
+// Before a diagnostic is printed: a write failing now must not replace the diagnostic.
 void OutputFiles::flushHook(void* self) {
-  static_cast<OutputFiles*>(self)->flushAll();
+  OutputFiles& files = *static_cast<OutputFiles*>(self);
+  const bool report = files.reportFailures_;
+  files.reportFailures_ = false;
+  files.flushAll();
+  files.reportFailures_ = report;
+}
+
+void OutputFiles::writeFailed(OutputStream& stream) {
+  if (!reportFailures_) return;
+  for (const Entry& e : entries_) {
+    if (e.stream.get() != &stream) continue;
+    if (&stream == &standardError()) return;
+    reporter_.fatal("File Write Error: " + std::string(e.name.view()), 2);
+  }
 }
 
 OutputStream* OutputFiles::find(std::string_view name) {
@@ -84,7 +107,8 @@ OutputStream* OutputFiles::find(std::string_view name) {
 OutputStream& OutputFiles::append(values::Text name) {
   std::string path(name.view());
   int fd = values::openOrDie(reporter_, path, O_WRONLY | O_CREAT | O_TRUNC);
-  Entry e{std::move(name), std::make_unique<OutputStream>(fd, true, FlushingFor(fd)), false};
+  Entry e{std::move(name), std::make_unique<OutputStream>(fd, true, FlushingFor(fd), this),
+          false};
   entries_.push_back(std::move(e));
   return *entries_.back().stream;
 }
@@ -115,7 +139,12 @@ CloseOutcome OutputFiles::closeNamed(std::string_view name) {
       lastStream_ = nullptr;
       lastName_ = values::Text();
     }
+    // A flush that fails while the program closes the file is that close's failure, which the
+    // caller reports with close's own warning.
+    const bool report = reportFailures_;
+    reportFailures_ = false;
     bool ok = e.stream->close();
+    reportFailures_ = report;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
     return ok ? CloseOutcome::Closed : CloseOutcome::Failed;
   }

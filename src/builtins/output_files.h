@@ -14,6 +14,15 @@
 
 namespace vorin::builtins {
 
+class OutputStream;
+
+// Told about every write the system refused (a full device, a closed descriptor, a broken pipe).
+class WriteFailureSink {
+ public:
+  virtual ~WriteFailureSink() = default;
+  virtual void writeFailed(OutputStream& stream) = 0;
+};
+
 // A file descriptor with a write buffer of its own (no stdio, no iostreams).
 class OutputStream {
  public:
@@ -23,8 +32,8 @@ class OutputStream {
   enum class Flushing : uint8_t { Buffered, EachCall };
   static constexpr size_t kBufferSize = 64 * 1024;
 
-  OutputStream(int fd, bool ownsFd, Flushing flushing)
-      : fd_(fd), owns_(ownsFd), flushing_(flushing) {}
+  OutputStream(int fd, bool ownsFd, Flushing flushing, WriteFailureSink* sink = nullptr)
+      : fd_(fd), owns_(ownsFd), flushing_(flushing), sink_(sink) {}
   OutputStream(const OutputStream&) = delete;
   OutputStream& operator=(const OutputStream&) = delete;
   ~OutputStream() { close(); }
@@ -42,6 +51,7 @@ class OutputStream {
     if (flushing_ == Flushing::EachCall && used_ != 0) flush();
   }
   // Writes out what is buffered; false when the system has refused any output of this stream.
+  // A refused write drops the buffered text and is passed to the sink, which may end the run.
   bool flush();
   // Flushes and, for a stream we opened, closes the descriptor. False when either failed.
   bool close();
@@ -49,14 +59,18 @@ class OutputStream {
   int fd() const { return fd_; }
   Flushing flushing() const { return flushing_; }
   bool failed() const { return failed_; }
+  // Every later write fails (standard output that was closed before the program started).
+  void markUnusable() { fd_ = -1; }
 
  private:
   void writeSlow(std::string_view s);
+  void refused();
 
   int fd_;
   bool owns_;
   Flushing flushing_;
   bool failed_ = false;
+  WriteFailureSink* sink_;
   std::unique_ptr<char[]> buffer_;  // allocated on first write
   size_t used_ = 0;
   size_t capacity_ = 0;
@@ -78,7 +92,7 @@ class FileList {
   virtual CloseOutcome closeNamed(std::string_view name) = 0;
 };
 
-class OutputFiles : public FileList {
+class OutputFiles : public FileList, public WriteFailureSink {
  public:
   // The list starts with "stdout" and "stderr" on the given descriptors (tests pass their own).
   // It installs itself as the reporter's flush hook, so buffered output precedes a diagnostic.
@@ -104,6 +118,10 @@ class OutputFiles : public FileList {
   void flushAll();
   // The end of the run: everything flushed, named files closed (the standard streams stay).
   void closeAll();
+  // A refused write to standard output or to a named file ends the run with "File Write Error: "
+  // and the name (severity 2); standard error's own failures are not reported. Off once the run
+  // is ending for another reason, so that the last flushes cannot raise a second error.
+  void stopReportingFailures() { reportFailures_ = false; }
 
   // Names in list order (for tests and the developer's tools).
   size_t size() const { return entries_.size(); }
@@ -117,11 +135,13 @@ class OutputFiles : public FileList {
   };
   static void flushHook(void* self);
   OutputStream& append(values::Text name);
+  void writeFailed(OutputStream& stream) override;
 
   values::ErrorReporter& reporter_;
   std::vector<Entry> entries_;
   values::Text lastName_;
   OutputStream* lastStream_ = nullptr;
+  bool reportFailures_ = true;
 };
 
 // The `close` built-in: the input list first (when there is one), then the output list. Result

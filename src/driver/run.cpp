@@ -1,6 +1,10 @@
 // The top-level run: start-up, compilation, BEGIN, the input phase, END, closing, exit status.
 #include "driver/run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <new>
 #include <string>
 #include <vector>
@@ -88,9 +92,24 @@ int RunProgram(interp::Interpreter& in, builtins::Builtins& builtins, int argc, 
   return in.exitStatus & 0xFF;
 }
 
+// A standard descriptor closed before the start would be taken by the first file the program
+// opens, and standard output would then be written into that file. Each closed one gets
+// /dev/null instead; the result says whether standard output was closed.
+bool ReserveStandardDescriptors() {
+  bool stdoutClosed = false;
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == 1) stdoutClosed = true;
+    int got = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (got >= 0 && got != fd) ::close(got);
+  }
+  return stdoutClosed;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
+  const bool stdoutClosed = ReserveStandardDescriptors();
   if (argc < 2) {
     values::WriteAll(2, kUsageText);
     return 1;
@@ -101,16 +120,23 @@ int Run(int argc, char** argv) {
   in.fields.setLazySplit(true);
   builtins::Builtins builtins(in);
   in.builtins = &builtins;
+  if (stdoutClosed) builtins.outputs().standardOutput().markUnusable();
+  // What the program wrote is flushed on every way out; once the run ends with an error, a
+  // write failure is not reported on top of it.
+  auto flushAfterError = [&] {
+    builtins.outputs().stopReportingFailures();
+    builtins.outputs().flushAll();
+  };
   try {
     return RunProgram(in, builtins, argc, argv);
   } catch (const values::FatalError& e) {
-    builtins.outputs().flushAll();
+    flushAfterError();
     return e.severity;
   } catch (const values::ExecuteTrap& e) {
-    builtins.outputs().flushAll();
+    flushAfterError();
     return e.severity;
   } catch (const std::bad_alloc&) {
-    builtins.outputs().flushAll();
+    flushAfterError();
     try {
       // The sizes of a failed request inside the library are not known here.
       in.reporter.report("Out of Memory (n:      , s:      )", 6);

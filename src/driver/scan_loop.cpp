@@ -83,6 +83,7 @@ void ScanRecords(interp::Interpreter& in, builtins::InputFiles& inputs) {
   while (inputs.readMainRecord(record)) {
     values::AddToInteger(nr, 1, env);
     values::AddToInteger(fnr, 1, env);
+    inputs.warnIfNulDropped();
     in.fields.setRecord(record);
     cycleCount.setInt(1);
     bool matched = RunRules(in);

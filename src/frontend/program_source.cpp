@@ -42,7 +42,9 @@ std::vector<std::string> ReadProgramSource(values::ErrorReporter& reporter,
     ssize_t n = ::read(fd, data.data() + used, data.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
-      break;  // a read error ends the source like the end of the file
+      // A directory or a failing device: running part of a program, or none, is never right.
+      if (!isStdin) ::close(fd);
+      reporter.fatal("File Read Error: " + name, 2);
     }
     if (n == 0) break;
     used += static_cast<size_t>(n);

@@ -31,6 +31,22 @@ void RecordReader::reset(int fd) {
   fd_ = fd;
   pos_ = end_ = recStart_ = recLength_ = 0;
   eof_ = failed_ = done_ = false;
+  nulSeen_ = nulInRecord_ = false;
+  nulAt_ = kNoNul;
+}
+
+void RecordReader::dropNul(size_t from) {
+  char* b = buf_.get();
+  size_t w = from;
+  for (size_t r = from; r < end_; ++r) {
+    if (b[r] != '\0') {
+      b[w++] = b[r];
+    } else if (!nulSeen_) {
+      nulSeen_ = true;
+      nulAt_ = w;
+    }
+  }
+  end_ = w;
 }
 
 bool RecordReader::fill(size_t keep) {
@@ -43,11 +59,18 @@ bool RecordReader::fill(size_t keep) {
     if (kept > 0) std::memmove(buf_.get(), buf_.get() + keep, kept);
     pos_ -= keep;
     end_ = kept;
+    if (nulAt_ != kNoNul) nulAt_ -= keep;
   }
   for (;;) {
     ssize_t got = ::read(fd_, buf_.get() + end_, kBlockSize - end_);
     if (got > 0) {
+      const size_t from = end_;
       end_ += static_cast<size_t>(got);
+      // One search per block; only a block that holds NUL is compacted.
+      if (std::memchr(buf_.get() + from, 0, static_cast<size_t>(got))) {
+        dropNul(from);
+        if (end_ == from) continue;  // the block was nothing but NUL
+      }
       return true;
     }
     if (got == 0) {
@@ -83,6 +106,10 @@ void RecordReader::count(const char* p, size_t n) {
 int RecordReader::finish(size_t length, size_t consumed) {
   recStart_ = pos_;
   recLength_ = length;
+  if (nulAt_ != kNoNul && (nulAt_ < pos_ + consumed || (eof_ && pos_ + consumed == end_))) {
+    nulInRecord_ = true;
+    nulAt_ = kNoNul;
+  }
   if (sep_.mode() == RecordSeparator::Mode::Single && sep_.character() == '\n') {
     // No newline can be inside the record; only the separator counts.
     lines_ += static_cast<int32_t>(consumed - length);
@@ -163,7 +190,14 @@ int RecordReader::readRecord() {
         finish(avail - static_cast<size_t>(run), avail);
         return kStreamFailed;
       }
-      if (avail == 0) return kEndOfFile;
+      if (avail == 0) {
+        // A file whose last bytes were only NUL: they made no record, but were dropped all the same.
+        if (nulAt_ != kNoNul) {
+          nulInRecord_ = true;
+          nulAt_ = kNoNul;
+        }
+        return kEndOfFile;
+      }
       done_ = false;  // the next call finds nothing and reports the end
       return finish(avail - static_cast<size_t>(run), avail);
     }

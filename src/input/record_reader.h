@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "input/field_split.h"
 
@@ -65,7 +66,14 @@ class RecordReader {
 
   bool failed() const { return failed_; }
 
+  // Texts cannot hold NUL: the reader drops every NUL byte and keeps the rest of the record.
+  // True once per file, for the record that held its first NUL (then false until reset).
+  bool takeNulNotice() { return std::exchange(nulInRecord_, false); }
+
  private:
+  static constexpr size_t kNoNul = static_cast<size_t>(-1);
+  // Removes the NUL bytes from the buffer from `from` to end_.
+  void dropNul(size_t from);
   // Reads one more block, first moving the bytes from `keep` on to the front of the buffer.
   // Returns false when no more bytes can come (end of file or failure).
   bool fill(size_t keep);
@@ -86,6 +94,9 @@ class RecordReader {
   bool eof_ = false;
   bool failed_ = false;
   bool done_ = false;  // end of file or failure has been reported
+  bool nulSeen_ = false;      // this file's first NUL has been dropped
+  size_t nulAt_ = kNoNul;     // where it stood in the buffer, until its record is handed out
+  bool nulInRecord_ = false;  // the record handed out last held it
 };
 
 }  // namespace vorin::input

@@ -1,5 +1,5 @@
 // The printf-family formatter: conversions, flags, widths, `*`, precisions, the 16-bit rule,
-// literal text and the rule for which '%' starts a specification, the errors, the 4096 limit.
+// literal text and the rule for which '%' starts a specification, the errors, the caps on widths and precisions.
 #include "builtins/format.h"
 
 #include <gtest/gtest.h>
@@ -214,7 +214,7 @@ TEST(Formatter, ErrorsEndTheRunWithSeverityFour) {
   }
 }
 
-TEST(Formatter, ResultIsCutAtTheWorkBufferSize) {
+TEST(Formatter, ResultsOfAnyLengthWithWidthsAndPrecisionsCapped) {
   const std::string a3000(3000, 'a'), b3000(3000, 'b');
   struct {
     const char* name;
@@ -222,20 +222,21 @@ TEST(Formatter, ResultIsCutAtTheWorkBufferSize) {
     std::vector<Arg> args;
     std::string expected;
   } cases[] = {
-      {"wide_right_adjusted", "%5000d", {I(1)}, std::string(4096, ' ')},
-      {"wide_left_adjusted", "%-5000d|", {I(1)}, "1" + std::string(4095, ' ')},
-      {"star_width", "%*d", {I(32767), I(1)}, std::string(4096, ' ')},
-      {"wide_zero_padded", "%05000d", {I(-1)}, "-" + std::string(4095, '0')},
-      {"long_precision", "%.5000d", {I(42)}, std::string(4096, '0')},
-      {"long_float_precision", "%.4500f", {F(1.0)}, "1." + std::string(4094, '0')},
-      {"wide_text", "%5000s", {S("x")}, std::string(4096, ' ')},
-      {"two_texts", "%s%s", {S(a3000), S(b3000)}, a3000 + std::string(1096, 'b')},
-      {"long_literal", std::string(5000, 'z') + "%d", {I(1)}, std::string(4096, 'z')},
+      {"wide_right_adjusted", "%5000d", {I(1)}, std::string(4095, ' ') + "1"},
+      {"wide_left_adjusted", "%-5000d|", {I(1)}, "1" + std::string(4095, ' ') + "|"},
+      {"star_width", "%*d", {I(32767), I(1)}, std::string(4095, ' ') + "1"},
+      {"wide_zero_padded", "%05000d", {I(-1)}, "-" + std::string(4094, '0') + "1"},
+      {"long_precision", "%.5000d", {I(42)}, std::string(4094, '0') + "42"},
+      {"long_float_precision", "%.4500f", {F(1.0)}, "1." + std::string(4096, '0')},
+      {"float_wider_than_first_guess", "%300.1f|", {F(2.5)}, std::string(297, ' ') + "2.5|"},
+      {"wide_text", "%5000s", {S("x")}, std::string(4095, ' ') + "x"},
+      {"two_texts", "%s%s", {S(a3000), S(b3000)}, a3000 + b3000},
+      {"long_literal", std::string(5000, 'z') + "%d", {I(1)}, std::string(5000, 'z') + "1"},
       {"exactly_full", std::string(4095, 'z') + "%d", {I(7)}, std::string(4095, 'z') + "7"},
   };
   for (const auto& c : cases) {
     std::string out = FormatWith(c.format, c.args);
-    EXPECT_EQ(out.size(), std::min<size_t>(c.expected.size(), kWorkBufferSize)) << c.name;
+    EXPECT_EQ(out.size(), c.expected.size()) << c.name;
     EXPECT_EQ(out, c.expected) << c.name;
   }
 }
