@@ -9,6 +9,7 @@
 #include "interp/interpreter.h"
 #include "interp/vm.h"
 #include "values/array.h"
+#include "values/stack_room.h"
 
 namespace vorin::builtins {
 
@@ -80,15 +81,19 @@ void Execute(interp::Interpreter& in, const ValueCell* const* args, int argc,
     }
     compiler::CompileContext ctx{in.reporter, in.variables, in.strings, in.regexes};
     in.variables.skipBuiltins = true;
-    compiler::ExecuteUnit compiled = compiler::compileExecute(ctx, in.program, text, lines);
+    std::unique_ptr<interp::Unit> unit;
+    const bool compiled =
+        values::WithStackRoom(compiler::kCompileStackRoom, compiler::kCompileStackRoom, [&] {
+          compiler::ExecuteUnit c = compiler::compileExecute(ctx, in.program, text, lines);
+          unit = asExpression ? interp::GenerateExpression(*c.expression, in.strings)
+                              : interp::GenerateUnit(*c.body, interp::UnitMode::Action,
+                                                     in.strings, in.variables.levelCount());
+        });
+    if (!compiled) in.reporter.fatal("Stack Overflow", 6);
     in.variables.skipBuiltins = false;
     if (asExpression) {
-      std::unique_ptr<interp::Unit> unit = interp::GenerateExpression(*compiled.expression, in.strings);
       in.vm->evaluate(*unit, result);
     } else {
-      std::unique_ptr<interp::Unit> unit =
-          interp::GenerateUnit(*compiled.body, interp::UnitMode::Action, in.strings,
-                               in.variables.levelCount());
       in.vm->runNested(*unit);
       result.setInt(1);
     }

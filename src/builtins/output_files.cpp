@@ -93,7 +93,9 @@ void OutputFiles::writeFailed(OutputStream& stream) {
   for (const Entry& e : entries_) {
     if (e.stream.get() != &stream) continue;
     if (&stream == &standardError()) return;
-    reporter_.fatal("File Write Error: " + std::string(e.name.view()), 2);
+    std::string message = "File Write Error: ";
+    message.append(e.name.view());
+    reporter_.fatal(message, 2);
   }
 }
 

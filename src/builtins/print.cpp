@@ -8,6 +8,12 @@ using values::ValueKind;
 
 namespace {
 
+// The number of characters written, as the program sees it: a 32-bit count that saturates.
+int32_t WrittenCount(size_t n) {
+  return n > values::kMaxTextLength ? static_cast<int32_t>(values::kMaxTextLength)
+                                    : static_cast<int32_t>(n);
+}
+
 // The stream named by a String cell; texts are handed over by reference, never copied.
 OutputStream& StreamNamedBy(OutputFiles& files, const ValueCell& nameCell) {
   return files.openNamed(nameCell.text());
@@ -38,7 +44,7 @@ int32_t WriteJoined(OutputStream& out, ArgList items, const PrintEnv& env) {
   }
   out.write(values::CellText(*env.ors, env.convert, buf));
   out.endCall();
-  return static_cast<int32_t>(count);
+  return WrittenCount(count);
 }
 
 int32_t Print(OutputFiles& files, ArgList args, const PrintEnv& env) {
@@ -59,7 +65,7 @@ int32_t Printf(OutputFiles& files, Formatter& formatter, ArgList args,
   OutputStream& out = files.standardOutput();
   out.write(text);
   out.endCall();
-  return static_cast<int32_t>(text.size());
+  return WrittenCount(text.size());
 }
 
 int32_t Fprintf(OutputFiles& files, Formatter& formatter, ArgList args,
@@ -71,13 +77,16 @@ int32_t Fprintf(OutputFiles& files, Formatter& formatter, ArgList args,
   OutputStream& out = StreamNamedBy(files, *args[0]);
   out.write(text);
   out.endCall();
-  return static_cast<int32_t>(text.size());
+  return WrittenCount(text.size());
 }
 
 values::Text Sprintf(Formatter& formatter, ArgList args, const values::ConvertEnv& env,
                      values::ErrorReporter& reporter) {
   std::string_view text = formatter.format(args, env, reporter);
   if (text.empty()) return values::Text();
+  if (text.size() > values::kMaxTextLength) {
+    reporter.fatal(values::OutOfMemoryMessage(1, text.size() + 1), 6);
+  }
   // The lone format may be the cell's own text: share it instead of copying.
   if (args.size() == 1 && args[0]->kind == ValueKind::String) return args[0]->text();
   return values::Text(text);

@@ -76,6 +76,11 @@ struct Program {
 // parse in which calls are known.
 Program compileProgram(CompileContext& ctx, std::vector<ProgramSource> sources);
 
+// Stack that compiling and generating code for the deepest nesting the parser accepts may take,
+// with room to spare: a sanitizer build needs about 12 MB for 1000 nested calls. Callers run
+// compilation where this much is left.
+constexpr size_t kCompileStackRoom = size_t{32} << 20;
+
 // Text given to `execute`: compiled as statements (the end of the text also ends the last one)
 // with the program's functions known; new globals stay in the variable table. The caller
 // releases the unit after the run and truncates `program.localLists` back to `firstLocalList`.

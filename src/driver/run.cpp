@@ -18,6 +18,7 @@
 #include "interp/vm.h"
 #include "values/array.h"
 #include "values/diagnostics.h"
+#include "values/stack_room.h"
 
 namespace vorin::driver {
 
@@ -52,9 +53,11 @@ int RunProgram(interp::Interpreter& in, builtins::Builtins& builtins, int argc, 
   }
   compiler::CompileContext ctx{in.reporter, in.variables, in.strings, in.regexes};
   in.variables.skipBuiltins = true;
-  compiler::Program program = compiler::compileProgram(ctx, std::move(sources));
+  const bool compiled = values::WithStackRoom(
+      compiler::kCompileStackRoom, compiler::kCompileStackRoom,
+      [&] { in.load(compiler::compileProgram(ctx, std::move(sources))); });
+  if (!compiled) in.reporter.fatal("Stack Overflow", 6);
   in.variables.skipBuiltins = false;
-  in.load(std::move(program));
   in.variables.VariableCell(vars::kNR).setInt(0);
   in.reporter.location().lineCounter = 0;
 
@@ -108,7 +111,7 @@ bool ReserveStandardDescriptors() {
 
 }  // namespace
 
-int Run(int argc, char** argv) {
+int RunOnThisStack(int argc, char** argv) {
   const bool stdoutClosed = ReserveStandardDescriptors();
   if (argc < 2) {
     values::WriteAll(2, kUsageText);
@@ -135,16 +138,31 @@ int Run(int argc, char** argv) {
   } catch (const values::ExecuteTrap& e) {
     flushAfterError();
     return e.severity;
-  } catch (const std::bad_alloc&) {
+  } catch (const std::bad_alloc& e) {
     flushAfterError();
+    // A request of our own carries its size; one inside the library does not.
+    const auto* known = dynamic_cast<const values::OutOfMemory*>(&e);
     try {
-      // The sizes of a failed request inside the library are not known here.
-      in.reporter.report("Out of Memory (n:      , s:      )", 6);
-    } catch (const values::FatalError& e) {
-      return e.severity;
+      in.reporter.report(known ? values::OutOfMemoryMessage(known->count, known->size)
+                               : std::string("Out of Memory (n:      , s:      )"),
+                         6);
+    } catch (const values::FatalError& fatal) {
+      return fatal.severity;
     }
     return 6;
   }
+}
+
+// The whole run happens on a thread whose stack size is chosen here, not left to `ulimit -s`:
+// recursion and compilation then know how much room they have and move to fresh stacks before
+// they run out. Without threads the run still goes ahead on the process stack. (No thread uses
+// much more than 64 MB of its stack: the address sanitizer cannot unwind past that.)
+int Run(int argc, char** argv) {
+  constexpr size_t kRunStack = size_t{64} << 20;
+  int status = 0;
+  auto whole = [&] { status = RunOnThisStack(argc, argv); };
+  if (!values::RunOnFreshStack(kRunStack, whole)) whole();
+  return status;
 }
 
 }  // namespace vorin::driver

@@ -44,7 +44,7 @@ std::vector<std::string> ReadProgramSource(values::ErrorReporter& reporter,
       if (errno == EINTR) continue;
       // A directory or a failing device: running part of a program, or none, is never right.
       if (!isStdin) ::close(fd);
-      reporter.fatal("File Read Error: " + name, 2);
+      reporter.fatal("File Read Error: " + (isStdin ? std::string("stdin") : name), 2);
     }
     if (n == 0) break;
     used += static_cast<size_t>(n);

@@ -1,8 +1,6 @@
 // The virtual machine's instruction loop, user-function calls and the statement trace.
 #include "interp/vm.h"
 
-#include <pthread.h>
-
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +10,7 @@
 
 #include "interp/interpreter.h"
 #include "regex/constant_table.h"
+#include "values/stack_room.h"
 #include "vars/assign.h"
 
 namespace vorin::interp {
@@ -871,63 +870,18 @@ Outcome Vm::execute(const Unit& unit, int keep) {
 
 namespace {
 
-// Deep recursion runs on a chain of threads, one at a time: when the thread in use has spent its
-// budget, the next function body runs on a new thread with a fresh stack while this one waits.
-// So the call depth is bounded by memory, not by the size of the process stack.
+// Deep recursion runs on a chain of threads, one at a time: when the thread in use has less than
+// kBodyRoom of stack left, the next function body runs on a new thread with a fresh stack while
+// this one waits. So the call depth is bounded by memory, not by the size of the process stack.
+constexpr size_t kBodyRoom = size_t{4} << 20;
 constexpr size_t kSegmentStack = size_t{64} << 20;
-constexpr size_t kSegmentMargin = size_t{4} << 20;
-constexpr size_t kMainBudget = size_t{2} << 20;
-
-uintptr_t StackHere() {
-  volatile char probe = 0;
-  return reinterpret_cast<uintptr_t>(&probe);
-}
-
-struct Segment {
-  Vm* vm;
-  const Unit* body;
-  std::exception_ptr error;
-};
 
 }  // namespace
 
 void Vm::runBody(const Unit& body) {
-  uintptr_t here = StackHere();
-  if (stackBase_ == 0) {
-    stackBase_ = here;
-    stackBudget_ = kMainBudget;
+  if (!values::WithStackRoom(kBodyRoom, kSegmentStack, [&] { execute(body, 0); })) {
+    in_.reporter.fatal("Stack Overflow", 6);
   }
-  if (stackBase_ - here < stackBudget_) {
-    execute(body, 0);
-    return;
-  }
-  Segment seg{this, &body, nullptr};
-  const uintptr_t savedBase = stackBase_;
-  const size_t savedBudget = stackBudget_;
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, kSegmentStack);
-  pthread_t thread;
-  int rc = pthread_create(
-      &thread, &attr,
-      [](void* p) -> void* {
-        Segment& s = *static_cast<Segment*>(p);
-        try {
-          s.vm->stackBase_ = StackHere();
-          s.vm->stackBudget_ = kSegmentStack - kSegmentMargin;
-          s.vm->execute(*s.body, 0);
-        } catch (...) {
-          s.error = std::current_exception();
-        }
-        return nullptr;
-      },
-      &seg);
-  pthread_attr_destroy(&attr);
-  if (rc != 0) in_.reporter.fatal("Stack Overflow", 6);
-  pthread_join(thread, nullptr);
-  stackBase_ = savedBase;
-  stackBudget_ = savedBudget;
-  if (seg.error) std::rethrow_exception(seg.error);
 }
 
 // A user-function call: scalars by value, arrays by reference, a fresh set of local scopes.

@@ -104,8 +104,6 @@ class Vm {
   bool continuePending_ = false;
   int callDepth_ = 0;
   int elementBindings_ = 0;  // parameters of running calls bound to array elements
-  uintptr_t stackBase_ = 0;  // where the stack segment in use began (0: not yet known)
-  size_t stackBudget_ = 0;   // how much of it the interpreter may use
 };
 
 }  // namespace vorin::interp

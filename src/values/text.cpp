@@ -25,6 +25,15 @@ FreeBlock* freeLists[128 / kStep + 1] = {};
 
 size_t BlockSize(uint32_t capacity) { return sizeof(TextRep) + capacity + 1; }
 
+// A failed request says how large it was.
+void* NewBlock(size_t size) {
+  try {
+    return ::operator new(size);
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory(1, size);
+  }
+}
+
 }  // namespace
 
 void TextRep::destroy(TextRep* r) {
@@ -51,10 +60,10 @@ TextRep* TextRep::allocate(uint32_t length, uint32_t capacity) {
       freeLists[cls] = b->next;
       mem = b;
     } else {
-      mem = ::operator new(cls * kStep);
+      mem = NewBlock(cls * kStep);
     }
   } else {
-    mem = ::operator new(size);
+    mem = NewBlock(size);
   }
   TextRep* r = static_cast<TextRep*>(mem);
   r->refs = 1;

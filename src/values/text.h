@@ -4,9 +4,20 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 namespace vorin::values {
+
+// The program sees a text's length as a 32-bit Integer, so no text is made longer than this.
+constexpr uint64_t kMaxTextLength = 0x7FFFFFFF;
+
+// A failed request whose size is known, so that the out-of-memory report can give it.
+struct OutOfMemory : std::bad_alloc {
+  uint64_t count;
+  uint64_t size;
+  OutOfMemory(uint64_t n, uint64_t s) : count(n), size(s) {}
+};
 
 struct TextRep {
   uint32_t refs;  // kStaticRefs: lives for the whole run and is never freed

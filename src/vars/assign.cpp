@@ -50,15 +50,15 @@ void Concatenate(ValueCell& L, ValueCell& R, const AssignContext& ctx) {
   std::string_view a = values::CellText(L, ctx.env, leftBuf);
   std::string_view b = values::CellText(R, ctx.env, rightBuf);
   const uint64_t total = static_cast<uint64_t>(a.size()) + b.size();
-  // A text's length is 32 bits; anything longer is as impossible as memory running out.
-  if (total >= std::numeric_limits<uint32_t>::max()) {
-    ctx.reporter.fatal(values::OutOfMemoryMessage(1, total + 2), 6);
+  // A longer text would have a negative length: as impossible as memory running out.
+  if (total > values::kMaxTextLength) {
+    ctx.reporter.fatal(values::OutOfMemoryMessage(1, total + 1), 6);
   }
   values::TextRep* rep;
   try {
     rep = values::TextRep::allocate(static_cast<uint32_t>(total));
   } catch (const std::bad_alloc&) {
-    ctx.reporter.fatal(values::OutOfMemoryMessage(1, total + 2), 6);
+    ctx.reporter.fatal(values::OutOfMemoryMessage(1, total + 1), 6);
   }
   if (!a.empty()) std::memcpy(rep->bytes(), a.data(), a.size());
   if (!b.empty()) std::memcpy(rep->bytes() + a.size(), b.data(), b.size());

@@ -1,0 +1,56 @@
+// Room on the stack for deeply recursive work: parsing nested expressions, generating their
+// code, user-function calls. The process stack may be as small as the user's `ulimit -s` makes
+// it, and a sanitizer build spends several times more of it per call, so depth-heavy work does
+// not trust it: the run starts on a thread whose stack size it chose, each thread it makes
+// knows its own stack, and work that needs more room than is left moves to a fresh thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+namespace vorin::values {
+
+// The stack of the calling thread, as far as it is known (size 0: not made by RunOnFreshStack,
+// so its room is unknown).
+struct StackExtent {
+  uintptr_t top = 0;  // address near the thread's first frame
+  size_t size = 0;    // usable bytes below `top`
+};
+extern constinit thread_local StackExtent currentStack;
+
+inline uintptr_t StackAddress() {
+  volatile char probe = 0;
+  return reinterpret_cast<uintptr_t>(&probe);
+}
+
+// Bytes left on this thread's stack; 0 when it is unknown.
+inline size_t StackRoomLeft() {
+  const StackExtent& s = currentStack;
+  if (s.size == 0) return 0;
+  size_t used = s.top - StackAddress();
+  return used < s.size ? s.size - used : 0;
+}
+
+// Runs fn(arg) on a new thread with a stack of `bytes` and waits for it. An exception fn throws
+// is thrown again here. Returns false, without running fn, when no such thread can be made.
+bool RunOnFreshStack(size_t bytes, void (*fn)(void*), void* arg);
+
+template <class F>
+bool RunOnFreshStack(size_t bytes, F& fn) {
+  return RunOnFreshStack(bytes, [](void* p) { (*static_cast<F*>(p))(); }, &fn);
+}
+
+// Runs fn here when this thread has `needed` bytes of stack left, otherwise on a fresh thread
+// with a stack of `fresh` bytes. Returns false when fn could not be run at all.
+template <class F>
+bool WithStackRoom(size_t needed, size_t fresh, F&& fn) {
+  if (StackRoomLeft() >= needed) {
+    fn();
+    return true;
+  }
+  std::remove_reference_t<F>& f = fn;
+  return RunOnFreshStack(fresh, f);
+}
+
+}  // namespace vorin::values
