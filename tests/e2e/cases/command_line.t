@@ -1,4 +1,5 @@
-The command line: the usage exit and the option scan's messages.
+The command line: the usage exit, the option scan and its messages, and what -F's value and a
+lone dash do.
 
 === no arguments prints the usage text
 --- stderr
@@ -21,7 +22,7 @@ usage: vorin [-F sep] -f progfile [-f progfile ...] [file | var=value] ...
 --- status
 1
 
-=== -F as the last argument takes an empty value
+=== -F alone leaves no program: the usage text
 --- args
 -F
 --- stderr
@@ -31,6 +32,29 @@ usage: vorin [-F sep] -f progfile [-f progfile ...] [file | var=value] ...
   -F sep       field separator: one character, or a regular expression
 --- status
 1
+
+=== -F as the last argument takes an empty value: each record is one field
+--- program
+{ print NF, "[" $1 "]"; }
+--- args
+-F
+--- stdin
+ a  b 
+--- stdout
+1 [ a  b ]
+
+=== -F with an empty argument as its value: each record is one field
+--- program
+{ print NF, "[" $1 "]"; }
+--- args exact
+-F
+
+--- stdin
+ a  b 
+x
+--- stdout
+1 [ a  b ]
+1 [x]
 
 === -f without a file name
 --- args
@@ -115,8 +139,44 @@ Record: 0
 --- status
 2
 
-=== a lone dash is an argument, not an option
+=== a lone dash is an argument, not an option: standard input read in its place among the files
 --- program
-BEGIN { }
+{ print $0; } END { print ARGC, ARGV[2]; }
 --- args
+a.txt
 -
+b.txt
+--- file a.txt
+from a
+--- file b.txt
+from b
+--- stdin
+from stdin
+--- stdout
+from a
+from stdin
+from b
+4 -
+
+=== -f - reads a program file from standard input, in its place among the program files
+--- args
+-f
+first.vr
+-f
+-
+-f
+last.vr
+data
+--- file first.vr
+BEGIN { print "first file"; }
+--- file last.vr
+BEGIN { print "last file"; }
+--- file data
+a record
+--- stdin
+BEGIN { print "standard input"; } { print "record:", $0; }
+--- stdout
+first file
+standard input
+last file
+record: a record

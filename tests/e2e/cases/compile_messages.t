@@ -4,6 +4,7 @@ and function-header compilers, the statement and expression compilers and the bu
 checks that compile_errors.t does not show already. The programs for the limits (functions, local
 lists, global names, scan-stack depth and nesting, string constants) were generated and are kept
 as program files; the last one uses every byte value a string constant may hold, to stay small.
+The argument-count message of each built-in is one row of a table.
 
 === an empty regular expression
 --- args
@@ -2197,381 +2198,62 @@ Error: '[pu]_sym' Function Needs Variable As Second Argument.
 --- status
 5
 
-=== the count message of getline
+=== the count message of {{fn}}
 --- program
-BEGIN { x = getline(a, b); }
+BEGIN { x = {{fn}}({{args}}); }
 --- stderr
-Error: Improper Number Of Arguments, getline Function.
+Error: Improper Number Of Arguments, {{named}} Function.
 --- status
 5
-
-=== the count message of strupr
---- program
-BEGIN { x = strupr(); }
---- stderr
-Error: Improper Number Of Arguments, strupr Function.
---- status
-5
-
-=== the count message of strlwr
---- program
-BEGIN { x = strlwr(a, b); }
---- stderr
-Error: Improper Number Of Arguments, strlwr Function.
---- status
-5
-
-=== the count message of match
---- program
-BEGIN { x = match(s); }
---- stderr
-Error: Improper Number Of Arguments, match Function.
---- status
-5
-
-=== the count message of sub
---- program
-BEGIN { x = sub(r); }
---- stderr
-Error: Improper Number Of Arguments, (g)sub Function.
---- status
-5
-
-=== the count message of gsub
---- program
-BEGIN { x = gsub(r, s, t, u); }
---- stderr
-Error: Improper Number Of Arguments, (g)sub Function.
---- status
-5
-
-=== the count message of index
---- program
-BEGIN { x = index(s); }
---- stderr
-Error: Improper Number Of Arguments, index Function.
---- status
-5
-
-=== the count message of split
---- program
-BEGIN { x = split(s, a, b, c); }
---- stderr
-Error: Improper Number Of Arguments, split Function.
---- status
-5
-
-=== the count message of substr
---- program
-BEGIN { x = substr(s, 1, 2, 3); }
---- stderr
-Error: Improper Number Of Arguments, substr Function.
---- status
-5
-
-=== the count message of srev
---- program
-BEGIN { x = srev(a, b); }
---- stderr
-Error: Improper Number Of Arguments, strrev Function.
---- status
-5
-
-=== the count message of strim
---- program
-BEGIN { x = strim(a, b, c, d); }
---- stderr
-Error: Improper Number Of Arguments, strim Function.
---- status
-5
-
-=== the count message of stran
---- program
-BEGIN { x = stran(); }
---- stderr
-Error: Improper Number Of Arguments, stran Function.
---- status
-5
-
-=== the count message of stime
---- program
-BEGIN { x = stime(a, b); }
---- stderr
-Error: Improper Number Of Arguments, stime Function.
---- status
-5
-
-=== the count message of sdate
---- program
-BEGIN { x = sdate(); }
---- stderr
-Error: Improper Number Of Arguments, sdate Function.
---- status
-5
-
-=== the count message of rotate
---- program
-BEGIN { x = rotate(a, b); }
---- stderr
-Error: Improper Number Of Arguments, rotate Function.
---- status
-5
-
-=== the count message of center
---- program
-BEGIN { x = center(s); }
---- stderr
-Error: Improper Number Of Arguments, center Function.
---- status
-5
-
-=== the count message of copies
---- program
-BEGIN { x = copies(s, 2, 3); }
---- stderr
-Error: Improper Number Of Arguments, copies Function.
---- status
-5
-
-=== the count message of deletec
---- program
-BEGIN { x = deletec(s, 1); }
---- stderr
-Error: Improper Number Of Arguments, deletec Function.
---- status
-5
-
-=== the count message of insert
---- program
-BEGIN { x = insert(s, t); }
---- stderr
-Error: Improper Number Of Arguments, insert Function.
---- status
-5
-
-=== the count message of overlay
---- program
-BEGIN { x = overlay(s, t, 1, 2); }
---- stderr
-Error: Improper Number Of Arguments, overlay Function.
---- status
-5
-
-=== the count message of remove
---- program
-BEGIN { x = remove(s); }
---- stderr
-Error: Improper Number Of Arguments, remove Function.
---- status
-5
-
-=== the count message of srange
---- program
-BEGIN { x = srange(s, t, u); }
---- stderr
-Error: Improper Number Of Arguments, srange Function.
---- status
-5
-
-=== the count message of atan2
---- program
-BEGIN { x = atan2(y); }
---- stderr
-Error: Improper Number Of Arguments, atan2 Function.
---- status
-5
-
-=== the count message of cos
---- program
-BEGIN { x = cos(); }
---- stderr
-Error: Improper Number Of Arguments, cos Function.
---- status
-5
-
-=== the count message of exp
---- program
-BEGIN { x = exp(a, b); }
---- stderr
-Error: Improper Number Of Arguments, exp Function.
---- status
-5
-
-=== the count message of int
---- program
-BEGIN { x = int(a, b); }
---- stderr
-Error: Improper Number Of Arguments, int Function.
---- status
-5
-
-=== the count message of log
---- program
-BEGIN { x = log(); }
---- stderr
-Error: Improper Number Of Arguments, log Function.
---- status
-5
-
-=== the count message of rand
---- program
-BEGIN { x = rand(1); }
---- stderr
-Error: Improper Number Of Arguments, rand Function.
---- status
-5
-
-=== the count message of sin
---- program
-BEGIN { x = sin(a, b); }
---- stderr
-Error: Improper Number Of Arguments, sin Function.
---- status
-5
-
-=== the count message of sqrt
---- program
-BEGIN { x = sqrt(); }
---- stderr
-Error: Improper Number Of Arguments, sqrt Function.
---- status
-5
-
-=== the count message of srand
---- program
-BEGIN { x = srand(a, b); }
---- stderr
-Error: Improper Number Of Arguments, srand Function.
---- status
-5
-
-=== the count message of cosh
---- program
-BEGIN { x = cosh(); }
---- stderr
-Error: Improper Number Of Arguments, cosh Function.
---- status
-5
-
-=== the count message of sinh
---- program
-BEGIN { x = sinh(a, b); }
---- stderr
-Error: Improper Number Of Arguments, sinh Function.
---- status
-5
-
-=== the count message of acos
---- program
-BEGIN { x = acos(); }
---- stderr
-Error: Improper Number Of Arguments, acos Function.
---- status
-5
-
-=== the count message of asin
---- program
-BEGIN { x = asin(a, b); }
---- stderr
-Error: Improper Number Of Arguments, asin Function.
---- status
-5
-
-=== the count message of log10
---- program
-BEGIN { x = log10(); }
---- stderr
-Error: Improper Number Of Arguments, log10 Function.
---- status
-5
-
-=== the count message of fract
---- program
-BEGIN { x = fract(a, b); }
---- stderr
-Error: Improper Number Of Arguments, fract Function.
---- status
-5
-
-=== the count message of replace
---- program
-BEGIN { x = replace(); }
---- stderr
-Error: Improper Number Of Arguments, replace Function.
---- status
-5
-
-=== the count message of pi
---- program
-BEGIN { x = pi(1); }
---- stderr
-Error: Improper Number Of Arguments, pi Function.
---- status
-5
-
-=== the count message of close
---- program
-BEGIN { x = close(); }
---- stderr
-Error: Improper Number Of Arguments, close Function.
---- status
-5
-
-=== the count message of system
---- program
-BEGIN { x = system(a, b); }
---- stderr
-Error: Improper Number Of Arguments, system Function.
---- status
-5
-
-=== the count message of justify
---- program
-BEGIN { x = justify(a, 1); }
---- stderr
-Error: Improper Number Of Arguments, justify Function.
---- status
-5
-
-=== the count message of fgetline
---- program
-BEGIN { x = fgetline(f, a, b); }
---- stderr
-Error: Improper Number Of Arguments, fgetline Function.
---- status
-5
-
-=== the count message of execute
---- program
-BEGIN { x = execute(a, b, c, d); }
---- stderr
-Error: Improper Number Of Arguments, execute Function.
---- status
-5
-
-=== the count message of pd_sym
---- program
-BEGIN { x = pd_sym(); }
---- stderr
-Error: Improper Number Of Arguments, [pu]_sym Function.
---- status
-5
-
-=== the count message of ud_sym
---- program
-BEGIN { x = ud_sym(a, b, c); }
---- stderr
-Error: Improper Number Of Arguments, [pu]_sym Function.
---- status
-5
-
-=== the count message of e_type
---- program
-BEGIN { x = e_type(a, b); }
---- stderr
-Error: Improper Number Of Arguments, e_type Function.
---- status
-5
+--- table
+fn       | args       | named
+getline  | a, b       | getline
+strupr   |            | strupr
+strlwr   | a, b       | strlwr
+match    | s          | match
+sub      | r          | (g)sub
+gsub     | r, s, t, u | (g)sub
+index    | s          | index
+split    | s, a, b, c | split
+substr   | s, 1, 2, 3 | substr
+srev     | a, b       | strrev
+strim    | a, b, c, d | strim
+stran    |            | stran
+stime    | a, b       | stime
+sdate    |            | sdate
+rotate   | a, b       | rotate
+center   | s          | center
+copies   | s, 2, 3    | copies
+deletec  | s, 1       | deletec
+insert   | s, t       | insert
+overlay  | s, t, 1, 2 | overlay
+remove   | s          | remove
+srange   | s, t, u    | srange
+atan2    | y          | atan2
+cos      |            | cos
+exp      | a, b       | exp
+int      | a, b       | int
+log      |            | log
+rand     | 1          | rand
+sin      | a, b       | sin
+sqrt     |            | sqrt
+srand    | a, b       | srand
+cosh     |            | cosh
+sinh     | a, b       | sinh
+acos     |            | acos
+asin     | a, b       | asin
+log10    |            | log10
+fract    | a, b       | fract
+replace  |            | replace
+pi       | 1          | pi
+close    |            | close
+system   | a, b       | system
+justify  | a, 1       | justify
+fgetline | f, a, b    | fgetline
+execute  | a, b, c, d | execute
+pd_sym   |            | [pu]_sym
+ud_sym   | a, b, c    | [pu]_sym
+e_type   | a, b       | e_type
 
 === the 65537th distinct string constant
 --- args

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../case_printing.h"
 #include "test_cells.h"
 
 namespace vorin::builtins {
@@ -21,6 +22,25 @@ struct FormatCase {
   std::vector<Arg> args;
   std::string expected;
 };
+
+// The format and its arguments as the table writes them: "%5d|" I(42).
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  using test_printing::Quoted;
+  *os << Quoted(c.format);
+  for (const Arg& a : c.args) {
+    *os << ' ';
+    if (std::holds_alternative<int32_t>(a))
+      *os << "I(" << std::get<int32_t>(a) << ')';
+    else if (std::holds_alternative<double>(a))
+      *os << "F(" << std::get<double>(a) << ')';
+    else if (std::holds_alternative<std::string>(a))
+      *os << "S(" << Quoted(std::get<std::string>(a)) << ')';
+    else if (std::holds_alternative<CharValue>(a))
+      *os << "C(" << Quoted(std::string(1, static_cast<char>(std::get<CharValue>(a).c))) << ')';
+    else
+      *os << 'N';
+  }
+}
 
 std::string FormatWith(const std::string& format, const std::vector<Arg>& args,
                        const values::ConvertEnv& env = {}) {

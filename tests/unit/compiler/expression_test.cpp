@@ -2,6 +2,7 @@
 // juxtaposition, subscript groups, calls in the second parse, and constant interning.
 #include <gtest/gtest.h>
 
+#include "../case_printing.h"
 #include "compiler_test_util.h"
 
 namespace vorin::compiler::testing {
@@ -22,6 +23,10 @@ struct TreeCase {
   const char* text;
   const char* tree;
 };
+
+void PrintTo(const TreeCase& c, std::ostream* os) {
+  *os << test_printing::Quoted(c.text);
+}
 
 class ExpressionTree : public ::testing::TestWithParam<TreeCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../case_printing.h"
 #include "compiler_test_util.h"
 #include "frontend/builtin_names.h"
 
@@ -15,6 +16,10 @@ struct MessageCase {
   const char* message;
   int severity;
 };
+
+void PrintTo(const MessageCase& c, std::ostream* os) {
+  *os << test_printing::Quoted(c.program, 60);
+}
 
 class CompileMessage : public ::testing::TestWithParam<MessageCase> {};
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "../case_printing.h"
 #include "compiler_test_util.h"
 
 namespace vorin::compiler::testing {
@@ -15,6 +16,10 @@ struct RulesCase {
   const char* program;
   const char* rules;
 };
+
+void PrintTo(const RulesCase& c, std::ostream* os) {
+  *os << test_printing::Quoted(c.program, 60);
+}
 
 class RuleLists : public ::testing::TestWithParam<RulesCase> {};
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/builtin_names.h"
 #include "frontend/constant_tables.h"
 #include "frontend/program_source.h"
 #include "regex/constant_table.h"
@@ -242,6 +243,28 @@ TEST(ScannerWords, BuiltinFunctionNumbers) {
   }
 }
 
+TEST(ScannerWords, EveryBuiltinFunctionNameScansToItsNumber) {
+  for (int n = 1; n <= kBuiltinFunctionCount; ++n) {
+    std::string word(BuiltinFunctionName(n));
+    Fixture f;
+    f.program(word);
+    EXPECT_EQ(f.scanner.scanToken(false), Code::BuiltinFunc) << word;
+    EXPECT_EQ(f.scanner.token().index, n) << word;
+    EXPECT_EQ(f.scanner.scanToken(false), Code::End) << word;
+  }
+}
+
+TEST(ScannerWords, EveryBuiltinVariableNameScansToItsNumber) {
+  for (int n = 0; n < vars::kBuiltinCount; ++n) {
+    std::string word(vars::BuiltinName(n));
+    Fixture f;
+    f.program(word);
+    EXPECT_EQ(f.scanner.scanToken(false), Code::Global) << word;
+    EXPECT_EQ(f.scanner.token().index, n) << word;
+    EXPECT_EQ(f.scanner.scanToken(false), Code::End) << word;
+  }
+}
+
 TEST(ScannerWords, BuiltinVariablesAndTheirShortCuts) {
   struct Case {
     const char* word;
@@ -256,10 +279,13 @@ TEST(ScannerWords, BuiltinVariablesAndTheirShortCuts) {
     EXPECT_EQ(f.scanner.scanToken(false), Code::Global) << c.word;
     EXPECT_EQ(f.scanner.token().index, c.number) << c.word;
   }
-  // Built-in variables never enter the table (it skips them while compiling).
+  // Built-in variables never enter the table as program globals (it skips them while compiling).
   Fixture f;
+  int before = f.variables.count();
   f.codes("NR FS");
-  EXPECT_EQ(f.variables.count(), vars::kBuiltinCount);
+  EXPECT_EQ(f.variables.count(), before);
+  EXPECT_EQ(f.variables.LookupGlobal("NR"), 0);
+  EXPECT_EQ(f.variables.LookupGlobal("FS"), 0);
 }
 
 TEST(ScannerWords, RuleKeywordsOnlyInPatterns) {
@@ -319,6 +345,7 @@ TEST(ScannerWords, KnownFunctionsBecomeCallsInTheSecondPass) {
   std::vector<Text> functions = {Text("first"), Text("second")};
   std::vector<Text> params = {Text("second")};
   f.variables.AddVariable("g");
+  int before = f.variables.count();
   f.scanner.knownFunctions = &functions;
   f.program("second first g");
   std::vector<Token> t = f.scanAll(false);
@@ -328,7 +355,10 @@ TEST(ScannerWords, KnownFunctionsBecomeCallsInTheSecondPass) {
   EXPECT_EQ(t[1].code, Code::UserCall);
   EXPECT_EQ(t[1].index, 0);
   EXPECT_EQ(t[2].code, Code::Global);
-  EXPECT_EQ(f.variables.count(), 31);  // no global was made for the function names
+  // No global was made for the function names.
+  EXPECT_EQ(f.variables.count(), before);
+  EXPECT_EQ(f.variables.LookupGlobal("first"), 0);
+  EXPECT_EQ(f.variables.LookupGlobal("second"), 0);
 
   // A parameter of the same name hides the function.
   f.variables.pushLevel(&params);
@@ -376,6 +406,7 @@ TEST(ScannerWords, VariableArgumentLocals) {
 TEST(ScannerWords, DeclarationMode) {
   Fixture f;
   f.variables.AddVariable("a");  // a global of the same name does not matter while declaring
+  int before = f.variables.count();
   f.scanner.localDeclCount = 1;
   f.scanner.localLevelCount = 2;
   f.program("a, b");
@@ -391,7 +422,8 @@ TEST(ScannerWords, DeclarationMode) {
   ASSERT_EQ(f.scanner.declaredNames.size(), 2u);
   EXPECT_EQ(f.scanner.declaredNames[0].view(), "a");
   EXPECT_EQ(f.scanner.declaredNames[1].view(), "b");
-  EXPECT_EQ(f.variables.count(), 31);
+  EXPECT_EQ(f.variables.count(), before);  // declaring makes no global
+  EXPECT_EQ(f.variables.LookupGlobal("b"), 0);
 
   // Going back to slot 1 starts the list again (a function's name, then its parameters).
   f.scanner.localDeclCount = 1;
@@ -425,6 +457,7 @@ TEST(ScannerWords, LongWordsAreAccepted) {
 
 TEST(ScannerConstants, StringsAreDecodedAndInterned) {
   Fixture f;
+  int before = f.strings.size();
   f.program(R"("abc" "x#y" "abc" "\101" "A" "a\"b" "\\" "\n\T\x41\1234" "a\0b" "")");
   std::vector<Token> t = f.scanAll(true);
   ASSERT_EQ(t.size(), 10u);
@@ -438,7 +471,7 @@ TEST(ScannerConstants, StringsAreDecodedAndInterned) {
   EXPECT_EQ(f.strings.text(t[7].index).view(), "\n\tAS4");
   EXPECT_EQ(f.strings.text(t[8].index).view(), "a");  // a NUL byte ends the text
   EXPECT_EQ(f.strings.text(t[9].index).view(), "");
-  EXPECT_EQ(f.strings.size(), 8);
+  EXPECT_EQ(f.strings.size(), before + 8);  // ten constants, two of them repeated texts
 }
 
 TEST(ScannerConstants, CharacterConstants) {
@@ -460,6 +493,7 @@ TEST(ScannerConstants, CharacterConstants) {
 
 TEST(ScannerConstants, RegularExpressionsAreInternedAsSourceText) {
   Fixture f;
+  size_t before = f.regexes.sources.size();
   f.program(R"(/a\.b/ /x/ /a\.b/ /\x78/)");
   std::vector<Token> t = f.scanAll(true);
   ASSERT_EQ(t.size(), 4u);
@@ -467,7 +501,7 @@ TEST(ScannerConstants, RegularExpressionsAreInternedAsSourceText) {
   EXPECT_EQ(t[0].index, t[2].index);
   EXPECT_NE(t[0].index, t[1].index);
   EXPECT_NE(t[1].index, t[3].index);  // escapes are not decoded here
-  ASSERT_EQ(f.regexes.sources.size(), 3u);
+  ASSERT_EQ(f.regexes.sources.size(), before + 3);
   EXPECT_EQ(f.regexes.sources[t[0].index].view(), R"(a\.b)");
   EXPECT_EQ(f.regexes.sources[t[3].index].view(), R"(\x78)");
 }
@@ -515,6 +549,7 @@ TEST(ScannerConstants, UnterminatedAndMalformedConstants) {
 
 TEST(ScannerLines, NewlinesInsideActionsOnlyCountLines) {
   Fixture f;
+  int before = f.variables.count();
   f.scanner.setLines(SplitProgramLines("a\n\nb # c d\ne"));
   f.scanner.readProgramLine();
   std::vector<int> lines;
@@ -527,7 +562,9 @@ TEST(ScannerLines, NewlinesInsideActionsOnlyCountLines) {
   // Code before the first newline of an action carries no line.
   EXPECT_EQ(lines, (std::vector<int>{0, 3, 4}));
   EXPECT_EQ(f.reporter.location().lineCounter, 4);
-  EXPECT_EQ(f.variables.count(), 33);  // c and d were a comment
+  EXPECT_EQ(f.variables.count(), before + 3);  // a, b and e; c and d were a comment
+  EXPECT_EQ(f.variables.LookupGlobal("c"), 0);
+  EXPECT_EQ(f.variables.LookupGlobal("d"), 0);
 }
 
 TEST(ScannerLines, TextEndingAfterANewlineReportsTheNewline) {

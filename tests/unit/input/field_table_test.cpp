@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "../case_printing.h"
+
 namespace vorin::input {
 namespace {
 
@@ -78,6 +80,12 @@ std::vector<std::string> fieldsOf(FieldTable& t) {
 
 enum class Sep { Default, Comma, Blank, Empty, Colons, XStar };
 
+const char* SepName(Sep s) {
+  static const char* const names[] = {"default FS", "FS \",\"",       "FS \" \"",
+                                      "empty FS",   "FS runs of ':'", "FS runs of 'x' or none"};
+  return names[static_cast<int>(s)];
+}
+
 void applySeparator(FieldTable& t, Sep s) {
   switch (s) {
     case Sep::Default:
@@ -107,6 +115,10 @@ struct SplitCase {
   std::string record;
   std::vector<std::string> fields;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  *os << SepName(c.sep) << " on " << test_printing::Quoted(c.record);
+}
 
 std::vector<SplitCase> splitCases() {
   return {
@@ -231,6 +243,13 @@ struct RebuildCase {
   std::string expected;
   int32_t nf;
 };
+
+// $2 = "X" in "a  b   c", default FS, OFS "-", retained 0
+void PrintTo(const RebuildCase& c, std::ostream* os) {
+  *os << '$' << c.field << " = " << test_printing::Quoted(c.value) << " in "
+      << test_printing::Quoted(c.record) << ", " << SepName(c.sep) << ", OFS "
+      << test_printing::Quoted(c.ofs) << ", retained " << c.retain;
+}
 
 std::vector<RebuildCase> rebuildCases() {
   return {
@@ -398,6 +417,11 @@ struct FsCase {
   std::string readsBack;  // FS's text afterwards ("" with kind None: unchanged Regex)
   std::vector<std::string> compiled;
 };
+
+// The assignment is code; its name says what it assigns.
+void PrintTo(const FsCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::vector<FsCase> fsCases() {
   return {

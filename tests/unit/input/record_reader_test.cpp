@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "../case_printing.h"
+
 namespace vorin::input {
 namespace {
 
@@ -97,6 +99,10 @@ struct Case {
   std::vector<std::string> records;
   int32_t lines;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << "RS " << test_printing::Quoted(c.rs) << " on " << test_printing::Quoted(c.input);
+}
 
 const std::string k4096(4096, 'x');
 

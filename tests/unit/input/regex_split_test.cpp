@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../case_printing.h"
 #include "input/field_table.h"
 #include "regex/constant_table.h"
 
@@ -37,6 +38,10 @@ struct Case {
   std::string record;
   std::vector<std::string> fields;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << "FS " << test_printing::Quoted(c.fs) << " on " << test_printing::Quoted(c.record);
+}
 
 std::vector<Case> cases() {
   return {
