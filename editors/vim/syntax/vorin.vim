@@ -51,11 +51,11 @@ syn match vorinChar "'\\.'\|'\\\o\{1,3}'\|'\\[xX]\x\{1,3}'\|'[^\\]'"
 
 " Regular expressions between slashes. A slash starts one where an operand is
 " expected: at the start of a line or after an operator, ( , [ { ; ! ~ or a
-" keyword such as case; elsewhere it divides. Named parts {_d}, {name},
+" word such as GROUP or case; elsewhere it divides. Named parts {_d}, {name},
 " {$1} and repetitions {2,4} are highlighted inside.
 syn match vorinRegexName contained "{\$\=\h\w*}\|{\$\d\+}\|{\d\+,\d\+}"
 syn region vorinRegex matchgroup=vorinRegexDelim
-      \ start=+\%(\%(^\|[-+*%^=!<>~&|@?:,;({[]\|\<\%(case\|return\|print\|printf\|in\)\>\)\s*\)\@<=/\ze[^/*]+
+      \ start=+\%(\%(^\|[-+*%^=!<>~&|@?:,;({[]\|\<\%(GROUP\|case\|return\|print\|printf\|in\)\>\)\s*\)\@<=/\ze[^/*]+
       \ skip=+\\\\\|\\/+ end=+/+ oneline contains=vorinRegexName,vorinEscape
 
 " Comments run from # to the end of the line (a #! first line included).
