@@ -315,8 +315,9 @@ bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
 }
 
 bool Vm::evaluatePattern(const Unit& unit) {
-  // A pattern or action starts with no line: only its own newlines give it one.
-  in_.reporter.location().currentActionLine = 0;
+  // A pattern reports its own line. It stays in force afterwards: the scan loop puts back 0
+  // once per record, which keeps the test of a bare regular expression a plain tail call.
+  in_.reporter.location().currentActionLine = unit.startLine;
   if (unit.bareRegex >= 0) return in_.matchRecord(static_cast<uint16_t>(unit.bareRegex));
   in_.lastMatchStart = -1;
   in_.lastMatchLength = 0;
@@ -344,8 +345,11 @@ Outcome Vm::evaluate(const Unit& unit, ValueCell& out) {
 }
 
 Outcome Vm::run(const Unit& unit) {
-  in_.reporter.location().currentActionLine = 0;
+  // An action reports its own line while it runs, and no line is in force between actions.
+  int32_t& line = in_.reporter.location().currentActionLine;
+  line = unit.startLine;
   Outcome o = execute(unit, 0);
+  line = 0;
   if (!in_.graveyard.empty() && in_.stack.count() == 0 && held_.empty() && walks_.empty() &&
       elementBindings_ == 0) {
     in_.graveyard.release();
@@ -1017,7 +1021,14 @@ void Vm::callUser(int function, const CallSite& site) {
   bool savedContinue = continuePending_;
   continuePending_ = false;
   hasReturn_ = false;
-  if (f.body) runBody(*f.body);
+  if (f.body) {
+    // The body reports the function's lines; back in the caller, the caller's line holds again.
+    int32_t& line = reporter.location().currentActionLine;
+    const int32_t callerLine = line;
+    line = f.body->startLine;
+    runBody(*f.body);
+    line = callerLine;
+  }
   continuePending_ = savedContinue;
   ValueCell result;
   if (hasReturn_) {
