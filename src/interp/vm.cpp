@@ -391,7 +391,10 @@ OnExit(F) -> OnExit<F>;
 
 }  // namespace
 
-Outcome Vm::execute(const Unit& unit, int keep) {
+// The instruction loop starts on a cache-line boundary: left to the linker, its alignment moves
+// with unrelated code elsewhere in the file, and a counting loop measured up to 10 % apart
+// between two placements of the same machine code.
+[[gnu::aligned(64)]] Outcome Vm::execute(const Unit& unit, int keep) {
   vars::EvalStack& stack = in_.stack;
   vars::VariableTable& variables = in_.variables;
   values::ErrorReporter& reporter = in_.reporter;

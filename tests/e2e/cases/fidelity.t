@@ -109,6 +109,32 @@ Action File line: 9
 Line: 1
 Record: 5
 
+=== an action without a pattern reports its line; a pattern alone on a line prints the record
+--- file p.vr
+BEGIN { n = 0; }
+{ close("all"); }
+/b/
+--- file data
+a
+b
+--- args
+-f
+p.vr
+data
+--- stdout
+b
+--- stderr
+Error: Warning, Attempt To Close File Not Open.
+Action File line: 2
+Scanning File: data
+Line: 1
+Record: 1
+Error: Warning, Attempt To Close File Not Open.
+Action File line: 2
+Scanning File: data
+Line: 2
+Record: 2
+
 === after a function returns, the caller's line holds again, on the line of the call too
 --- file p.vr
 function g(n) { close("g"); if (n > 0) g(n - 1); }
