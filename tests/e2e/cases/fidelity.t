@@ -263,6 +263,18 @@ c
 hit 1 2
 records 3
 
+=== a cycle in a NOMATCH action skips the later NOMATCH actions of that round
+--- program
+NOMATCH { if (!d++) cycle; print "first", $0; } NOMATCH { print "second", $0, CYCLE_COUNT; } $0 == "none" { }
+--- stdin
+a
+b
+--- stdout
+first a
+second a 2
+first b
+second b 1
+
 === cycle in a NOMATCH action is bounded by MAX_CYCLE like any cycle
 --- program
 BEGIN { MAX_CYCLE = 3; } NOMATCH { n++; cycle; } END { print n, NR; }

@@ -78,9 +78,10 @@ TEST(Codegen, EveryJumpOfALogicalChainLeavesTheWholeChain) {
 // included, runs no line instruction at all, while code on later lines sets its own.
 TEST(Codegen, CodeOnTheActionsFirstLineRunsNoLineInstruction) {
   Machine r;
-  r.load("\nBEGIN { n = 0; for (i = 0; i < 9; i++) { if (i % 2) continue; n++; }"
-         " while (n > 0) n--; do n++; while (n < 3); for (k in a) n++; x = n ? 1 : 2; }\n"
-         "BEGIN { n = 1;\n while (n < 3)\n n++;\n}");
+  r.load(
+      "\nBEGIN { n = 0; for (i = 0; i < 9; i++) { if (i % 2) continue; n++; }"
+      " while (n > 0) n--; do n++; while (n < 3); for (k in a) n++; x = n ? 1 : 2; }\n"
+      "BEGIN { n = 1;\n while (n < 3)\n n++;\n}");
   ASSERT_EQ(r.in.compiled.begin.size(), 2u);
   const Unit& oneLine = *r.in.compiled.begin[0];
   EXPECT_EQ(oneLine.startLine, 2);
