@@ -55,18 +55,22 @@ void Execute(interp::Interpreter& in, const ValueCell* const* args, int argc,
   const int localLists = in.program.localLists.size();
   loc.insideExecute = true;
   loc.executeTrap = trap;
+  // The caller's line holds again afterwards, also when a trapped error left the text inside a
+  // function.
   struct Restore {
     interp::Interpreter& in;
     values::LocationState& loc;
     int stackHeight, localLists;
+    int32_t line;
     ~Restore() {
       loc.insideExecute = false;
       loc.executeTrap = false;
+      loc.currentActionLine = line;
       in.variables.skipBuiltins = false;
       in.stack.truncate(stackHeight);
       in.program.localLists.truncate(localLists);
     }
-  } restore{in, loc, stackHeight, localLists};
+  } restore{in, loc, stackHeight, localLists, loc.currentActionLine};
 
   try {
     std::string text;

@@ -109,7 +109,8 @@ struct Expr {
   uint16_t level = 0;
   unsigned char ch = 0;
   // Line of the token that follows the construct: the line the run time is at when it applies
-  // the node's operation (what "Action File line" reports for an error raised there).
+  // the node's operation (what "Action File line" reports for an error raised there). 0 before
+  // the first newline of the unit: the unit's own line.
   int32_t line = 0;
   union {
     int32_t intValue;
@@ -161,7 +162,9 @@ struct CaseLabel {
 
 struct Stmt {
   StmtKind kind = StmtKind::Empty;
-  int32_t line = 0;   // line of the statement's first token
+  // Line of the statement's first token (0 as for Expr). An action's outermost block: the line
+  // its compilation started on, 0 in single-line mode and for `execute` text.
+  int32_t line = 0;
   int32_t line2 = 0;  // Do: line of `while`; Block: line of `}`
   Expr* expr = nullptr;
   Expr* expr2 = nullptr;

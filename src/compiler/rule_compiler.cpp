@@ -35,11 +35,14 @@ const Stmt* Parser::compileActionText(std::string_view text) {
   return compileActionUnit();
 }
 
-// One action: the `{` is the next token.
+// One action: the `{` is the next token. The action's line is the line its compilation starts
+// on (none in single-line mode): the run time reports it up to the action's first newline.
 Stmt* Parser::compileActionUnit() {
+  const int32_t startLine = sc_.singleLineMode() ? 0 : ctx_.reporter.location().lineCounter;
   sc_.patternMode = false;
   advance(true);
   Stmt* s = statement(true);
+  s->line = startLine;
   return s;
 }
 
@@ -47,7 +50,7 @@ Stmt* Parser::compileActionUnit() {
 // expression).
 Parser::PatternUnit Parser::compilePatternUnit() {
   PatternUnit unit;
-  unit.line = ctx_.reporter.location().lineCounter;
+  unit.line = sc_.singleLineMode() ? 0 : ctx_.reporter.location().lineCounter;
   sc_.patternMode = true;
   advance(true);
   unit.kind = cur();

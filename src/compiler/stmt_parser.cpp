@@ -285,7 +285,8 @@ Stmt* Parser::compileExecuteStatements() {
   endEndsStatement_ = true;
   sc_.patternMode = false;
   advance(true);
-  Stmt* s = stmt(StmtKind::Sequence, line());
+  // Text run by `execute` has no program line of its own: the caller's stays in force.
+  Stmt* s = stmt(StmtKind::Sequence, 0);
   std::vector<Stmt*> body;
   while (cur() != Code::End) body.push_back(statement(false));
   s->stmts = span(body);

@@ -16,6 +16,8 @@ using values::ValueKind;
 bool RunGroup(interp::Interpreter& in, interp::CompiledRule& rule) {
   frontend::GroupEntry& group = *rule.entry->group;
   if (!rule.group) {
+    // Between rules no line is in force (a pattern before this rule leaves its own).
+    in.reporter.location().currentActionLine = 0;
     std::vector<std::string_view> texts(group.texts.begin(), group.texts.end());
     regex::ProgramPtr p = regex::CompileExpressions(texts, &in.expansion);
     if (!p) in.reporter.report("Unable to compile regular Expression", 4);
@@ -86,20 +88,31 @@ void ScanRecords(interp::Interpreter& in, builtins::InputFiles& inputs) {
     inputs.warnIfNulDropped();
     in.fields.setRecord(record);
     cycleCount.setInt(1);
-    bool matched = RunRules(in);
-    if (in.runControl == 0 && !matched) {
+    for (;;) {
+      bool matched = RunRules(in);
+      if (in.runControl != 0 || matched) break;
       for (const auto& unit : in.compiled.nomatch) {
         in.vm->run(*unit);
         if (in.runControl != 0) break;
       }
+      // A cycle in a NOMATCH action runs the rules again on the same record, as anywhere else
+      // (MAX_CYCLE bounds it: the executor turns one cycle too many into next).
+      if (in.runControl != 87) break;
+      in.runControl = 0;
     }
+    // Patterns leave their line in force; reading the next record is outside every rule.
+    in.reporter.location().currentActionLine = 0;
     in.fields.clearFields();
     if (in.runControl == 72) {
       in.runControl = 0;
     } else if (in.runControl != 0) {
-      return;
+      break;
     }
   }
+  // After the scan of a file (its end, endfile or exit) the record is empty, as NF is 0: FINAL
+  // and END actions see no record.
+  in.fields.setRecord(std::string_view());
+  in.fields.clearFields();
 }
 
 }  // namespace

@@ -316,8 +316,8 @@ Code Scanner::scanToken(bool operandExpected) {
   lastToken = Code::End;
   token_ = Token{};
   if (!patternMode) patternNesting = 0;
-  // Run time knows the line of an action's code only from the newlines inside the action: code
-  // before the action's first newline carries no line (0) and leaves the line as it was.
+  // Code before the first newline of a pattern or action carries no line (0): it stands on the
+  // line the unit starts on, which the compiler records for the whole unit.
   if (patternMode) newlineInAction_ = false;
   for (;;) {
     bool fromStack = pushbackCount_ > 0;

@@ -121,6 +121,9 @@ struct Unit {
   std::vector<CallSite> calls;
   std::vector<std::string> messages;  // texts of Raise
   int maxSwitchDepth = 0;
+  // The line in force when the unit is entered: where its compilation started (0: none). Set
+  // once per entry, so code on that line needs no Line instruction.
+  int32_t startLine = 0;
   // A pattern that is one regular-expression constant: its index (the engine tests the record
   // without running the unit), else -1.
   int bareRegex = -1;

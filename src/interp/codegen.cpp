@@ -1,6 +1,7 @@
 // The code generator: syntax trees to units of the virtual machine.
 #include "interp/codegen.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -72,11 +73,25 @@ class Generator {
     for (const Patch& p : patches_) u_.code[p.at].c = labels_[p.label];
   }
   void setBaseLevel(int level) { level_ = level; }
+  // The line the machine puts in force when it enters the unit (0: none, the unit leaves the
+  // line as it finds it). Code before the unit's first newline carries line 0 and reports it.
+  void setStartLine(int32_t l) {
+    startLine_ = l;
+    lastLine_ = l;
+    u_.startLine = l;
+  }
   [[gnu::noinline]] void line(int32_t l) {
+    if (l == 0) l = startLine_;
     if (l != 0 && l != lastLine_) {
       emit(Op::Line, 0, 0, l);
       lastLine_ = l;
     }
+  }
+  [[gnu::noinline]] void underflow(int32_t l) {
+    u_.messages.emplace_back("Stack Underflow");
+    line(l);
+    emit(Op::Raise, 4, static_cast<uint16_t>(u_.messages.size() - 1));
+    emit(Op::PushNone);  // never reached; keeps the stack picture of the expression
   }
 
  private:
@@ -85,16 +100,44 @@ class Generator {
   // recursion is as deep as the program's nesting).
   [[gnu::noinline]] size_t emit(Op op, uint8_t a = 0, uint16_t b = 0, int32_t c = 0) {
     u_.code.push_back(Instr{op, a, b, c});
+    fallsThrough_ = op != Op::Jump && op != Op::Request && op != Op::Return && op != Op::End;
     return u_.code.size() - 1;
   }
   [[gnu::noinline]] int newLabel() {
     labels_.push_back(-1);
+    labelLines_.push_back(kNoSource);
     return static_cast<int>(labels_.size()) - 1;
   }
+  // Binds a label here. The line in force at it is known when every way in (the code before it
+  // and the forward jumps to it) agrees, so a one-line loop needs no line instruction; a jump
+  // back to it from another line restores that line (see emitTo).
   [[gnu::noinline]] void bind(int label) {
+    int32_t in = MergeLines(fallsThrough_ ? lastLine_ : kNoSource, labelLines_[label]);
+    if (in == kNoSource) in = kLineUnknown;
     labels_[label] = static_cast<int32_t>(u_.code.size());
+    labelLines_[label] = in;
     lastBound_ = u_.code.size();
-    lastLine_ = -1;  // control may arrive here from anywhere
+    lastLine_ = in;
+    fallsThrough_ = true;
+  }
+  // A Line instruction put in at `at`, in code already emitted: labels and jumps at or after it
+  // move on by one (labels bound at `at` now start with the line).
+  void insertLine(size_t at, int32_t l) {
+    u_.code.insert(u_.code.begin() + static_cast<std::ptrdiff_t>(at), Instr{Op::Line, 0, 0, l});
+    for (int32_t& pos : labels_) {
+      if (pos > static_cast<int32_t>(at)) ++pos;
+    }
+    for (Patch& p : patches_) {
+      if (p.at >= at) ++p.at;
+    }
+    if (lastBound_ != static_cast<size_t>(-1) && lastBound_ > at) ++lastBound_;
+  }
+  static constexpr int32_t kLineUnknown = -1;
+  static constexpr int32_t kNoSource = INT32_MIN;
+  static int32_t MergeLines(int32_t a, int32_t b) {
+    if (a == kNoSource) return b;
+    if (b == kNoSource) return a;
+    return a == b ? a : kLineUnknown;
   }
   // A condition's jump: a comparison with a constant just before it becomes one instruction,
   // unless some jump lands between the two.
@@ -111,6 +154,20 @@ class Generator {
     emitTo(Op::JumpIfFalse, label, trace);
   }
   [[gnu::noinline]] void emitTo(Op op, int label, uint8_t a = 0, uint16_t b = 0) {
+    if (labels_[label] < 0) {
+      labelLines_[label] = MergeLines(labelLines_[label], lastLine_);
+    } else if (labelLines_[label] > 0 && labelLines_[label] != lastLine_) {
+      // Back to a label whose code counts on a line that is not in force here: an unconditional
+      // jump sets it on its way; a conditional one (which must not change the line of the code
+      // after it) leaves it to the label, which sets it from now on.
+      if (op == Op::Jump) {
+        emit(Op::Line, 0, 0, labelLines_[label]);
+        lastLine_ = labelLines_[label];
+      } else {
+        insertLine(static_cast<size_t>(labels_[label]), labelLines_[label]);
+        labelLines_[label] = kLineUnknown;
+      }
+    }
     size_t at = emit(op, a, b, 0);
     patches_.push_back({at, label});
   }
@@ -212,9 +269,14 @@ class Generator {
   bool pattern_;
   bool matchOperand_ = false;
   bool regexValue_ = false;
-  int32_t lastLine_ = -1;
+  int32_t startLine_ = 0;
+  int32_t lastLine_ = kLineUnknown;  // the line in force at this point of the code
+  bool fallsThrough_ = true;         // control can reach this point from the code before it
   size_t lastBound_ = static_cast<size_t>(-1);  // code position of the latest label
   std::vector<int32_t> labels_;
+  // Per label: before it is bound, the line the forward jumps to it carry (kNoSource: none);
+  // after, the line in force at it.
+  std::vector<int32_t> labelLines_;
   std::vector<Patch> patches_;
   std::vector<Construct> constructs_;
   int level_ = 0;  // local levels open at this point of the code (static)
@@ -302,10 +364,7 @@ bool Generator::missingOperand(const Expr* e) {
     default: break;
   }
   if (!missing) return false;
-  u_.messages.emplace_back("Stack Underflow");
-  line(e->line);
-  emit(Op::Raise, 4, static_cast<uint16_t>(u_.messages.size() - 1));
-  emit(Op::PushNone);  // never reached; keeps the stack picture of the expression
+  underflow(e->line);
   return true;
 }
 
@@ -787,6 +846,7 @@ std::unique_ptr<Unit> GenerateUnit(const Stmt& body, UnitMode mode,
   auto unit = std::make_unique<Unit>();
   Generator g(*unit, mode, strings);
   g.setBaseLevel(baseLevel);
+  g.setStartLine(body.line);
   g.statement(&body);
   g.finish();
   return unit;
@@ -797,16 +857,20 @@ std::unique_ptr<Unit> GenerateExpression(const Expr& expression,
   auto unit = std::make_unique<Unit>();
   Generator g(*unit, UnitMode::Action, strings);
   g.expressionList(&expression);
+  // A list that leaves no value (an empty text, `;`): the value taken from the stack is not there.
+  if (Pushes(&expression) == 0) g.underflow(expression.line);
   g.line(expression.line);
   g.finish();
   return unit;
 }
 
 std::unique_ptr<Unit> GeneratePattern(const Expr& pattern,
-                                      const frontend::StringConstantTable& strings) {
+                                      const frontend::StringConstantTable& strings,
+                                      int32_t startLine) {
   auto unit = std::make_unique<Unit>();
   if (pattern.kind == ExprKind::Regex) unit->bareRegex = pattern.index;
   Generator g(*unit, UnitMode::Pattern, strings);
+  g.setStartLine(startLine);
   g.expression(&pattern);
   g.line(pattern.line);
   g.finish();

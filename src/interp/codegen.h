@@ -19,13 +19,17 @@ namespace vorin::interp {
 enum class UnitMode { Action, Pattern };
 
 // `baseLevel` is the number of local levels open when the unit starts: 1 for a function body
-// (its parameters), 0 elsewhere.
+// (its parameters), 0 elsewhere. The unit's first line is `body.line`, the line its compilation
+// started on (0 for a program given on the command line, the default action, `execute` text).
 std::unique_ptr<Unit> GenerateUnit(const compiler::Stmt& body, UnitMode mode,
                                    const frontend::StringConstantTable& strings,
                                    int baseLevel = 0);
+// `startLine`: the program line the pattern stands on (0: none).
 std::unique_ptr<Unit> GeneratePattern(const compiler::Expr& pattern,
-                                      const frontend::StringConstantTable& strings);
-// An expression list read as in an action (text that `execute` evaluates): the last value stays.
+                                      const frontend::StringConstantTable& strings,
+                                      int32_t startLine = 0);
+// An expression list read as in an action (text that `execute` evaluates): the last value stays;
+// a list that leaves none raises "Stack Underflow".
 std::unique_ptr<Unit> GenerateExpression(const compiler::Expr& expression,
                                          const frontend::StringConstantTable& strings);
 

@@ -57,8 +57,10 @@ void Interpreter::load(compiler::Program p) {
   for (frontend::RuleEntry& entry : rules.ruleList) {
     CompiledRule r;
     r.entry = &entry;
-    if (entry.startPattern) r.start = GeneratePattern(*entry.startPattern, strings);
-    if (entry.stopPattern) r.stop = GeneratePattern(*entry.stopPattern, strings);
+    if (entry.startPattern) {
+      r.start = GeneratePattern(*entry.startPattern, strings, entry.startLine);
+    }
+    if (entry.stopPattern) r.stop = GeneratePattern(*entry.stopPattern, strings, entry.stopLine);
     if (entry.action) r.action = GenerateUnit(*entry.action, UnitMode::Action, strings);
     if (entry.group) {
       for (const compiler::Stmt* a : entry.group->actions) {

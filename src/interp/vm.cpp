@@ -320,8 +320,9 @@ bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
 }
 
 bool Vm::evaluatePattern(const Unit& unit) {
-  // A pattern or action starts with no line: only its own newlines give it one.
-  in_.reporter.location().currentActionLine = 0;
+  // A pattern reports its own line. It stays in force afterwards: the scan loop puts back 0
+  // once per record, which keeps the test of a bare regular expression a plain tail call.
+  in_.reporter.location().currentActionLine = unit.startLine;
   if (unit.bareRegex >= 0) return in_.matchRecord(static_cast<uint16_t>(unit.bareRegex));
   in_.lastMatchStart = -1;
   in_.lastMatchLength = 0;
@@ -349,8 +350,11 @@ Outcome Vm::evaluate(const Unit& unit, ValueCell& out) {
 }
 
 Outcome Vm::run(const Unit& unit) {
-  in_.reporter.location().currentActionLine = 0;
+  // An action reports its own line while it runs, and no line is in force between actions.
+  int32_t& line = in_.reporter.location().currentActionLine;
+  line = unit.startLine;
   Outcome o = execute(unit, 0);
+  line = 0;
   if (!in_.graveyard.empty() && in_.stack.count() == 0 && held_.empty() && walks_.empty() &&
       elementBindings_ == 0) {
     in_.graveyard.release();
@@ -392,7 +396,10 @@ OnExit(F) -> OnExit<F>;
 
 }  // namespace
 
-Outcome Vm::execute(const Unit& unit, int keep) {
+// The instruction loop starts on a cache-line boundary: left to the linker, its alignment moves
+// with unrelated code elsewhere in the file, and a counting loop measured up to 10 % apart
+// between two placements of the same machine code.
+[[gnu::aligned(64)]] Outcome Vm::execute(const Unit& unit, int keep) {
   vars::EvalStack& stack = in_.stack;
   vars::VariableTable& variables = in_.variables;
   values::ErrorReporter& reporter = in_.reporter;
@@ -977,7 +984,14 @@ void Vm::callUser(int function, const CallSite& site) {
   bool savedContinue = continuePending_;
   continuePending_ = false;
   hasReturn_ = false;
-  if (f.body) runBody(*f.body);
+  if (f.body) {
+    // The body reports the function's lines; back in the caller, the caller's line holds again.
+    int32_t& line = reporter.location().currentActionLine;
+    const int32_t callerLine = line;
+    line = f.body->startLine;
+    runBody(*f.body);
+    line = callerLine;
+  }
   continuePending_ = savedContinue;
   ValueCell result;
   if (hasReturn_) {

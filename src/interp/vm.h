@@ -31,12 +31,14 @@ class Vm {
   explicit Vm(Interpreter& in);
   ~Vm();
 
-  // Runs an action or a function body as a statement list.
+  // Runs an action or a function body as a statement list. The unit's line is in force while it
+  // runs; afterwards no line is (currentActionLine 0).
   Outcome run(const Unit& unit);
   // Runs text compiled by `execute` inside the running action (its line is left as it is).
   Outcome runNested(const Unit& unit) { return execute(unit, 0); }
   // Evaluates a pattern: the truth of its value. A request made inside it (a function that
-  // executes `next`) is left in runControl.
+  // executes `next`) is left in runControl. The pattern's line stays in force afterwards: the
+  // caller sets currentActionLine back to 0 when it is done with the rules.
   bool evaluatePattern(const Unit& unit);
   // Evaluates a unit made from one expression (execute's expression form) and leaves its value
   // in `out`.

@@ -175,11 +175,11 @@ a b c
 --- stdout
 [] c []
 
-=== the record is empty until the first one is read
+=== the record is empty until the first one is read, and again after the input ends
 --- program
-BEGIN { print "[" $0 "]", NF; } END { print $0, NR; }
+BEGIN { print "[" $0 "]", NF; } END { print "[" $0 "]", NR; }
 --- stdin
 last
 --- stdout
 [] 0
-last 1
+[] 1

@@ -249,7 +249,7 @@ Scanning File: data
 Line: 1
 Record: 1
 
-=== an action written on one line of a program file has no line of its own to report
+=== an action written on one line of a program file reports that line
 --- file prog.vr
 BEGIN { }
 NR == 2 { x = 1 / 0; }
@@ -262,6 +262,7 @@ a
 b
 --- stderr
 Error: Division By Zero.
+Action File line: 2
 Scanning File: data
 Line: 2
 Record: 2

@@ -49,6 +49,7 @@ BEGIN { print f(384); print f(385); }
 384
 --- stderr
 Error: Stack Overflow
+Action File line: 1
 --- status
 6
 

@@ -64,7 +64,7 @@ BEGIN { print depth(100, 0), fact(10), count(100), count(20000); }
 --- stdout
 5050 3628800 100 20000
 
-=== recursion deeper than 100,000 calls ends with Stack Overflow (one-line actions carry no line)
+=== recursion deeper than 100,000 calls ends with Stack Overflow (in the function's line)
 --- program
 # the function stands on line 2
 function count(n) { if (n == 0) return 0; return 1 + count(n - 1); }
@@ -73,12 +73,13 @@ BEGIN { print "start"; print count(100000); }
 start
 --- stderr
 Error: Stack Overflow
+Action File line: 2
 --- status
 6
 
 === the evaluation stack: the 387th entry overflows (assignment targets stay on it)
 --- program
-# the function stands on line 2; its one-line body keeps the caller's line 4
+# the function stands on line 2: the overflow happens inside its body, called from line 4
 function f(n) { if (n > 0) y = f(n - 1); return n; }
 BEGIN { print f(384);
 print f(385); }
@@ -86,7 +87,7 @@ print f(385); }
 384
 --- stderr
 Error: Stack Overflow
-Action File line: 4
+Action File line: 2
 --- status
 6
 

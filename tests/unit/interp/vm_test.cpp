@@ -74,6 +74,28 @@ TEST(Codegen, EveryJumpOfALogicalChainLeavesTheWholeChain) {
   }
 }
 
+// The line of an action is put in force once when the unit is entered: code on that line, loops
+// included, runs no line instruction at all, while code on later lines sets its own.
+TEST(Codegen, CodeOnTheActionsFirstLineRunsNoLineInstruction) {
+  Machine r;
+  r.load(
+      "\nBEGIN { n = 0; for (i = 0; i < 9; i++) { if (i % 2) continue; n++; }"
+      " while (n > 0) n--; do n++; while (n < 3); for (k in a) n++; x = n ? 1 : 2; }\n"
+      "BEGIN { n = 1;\n while (n < 3)\n n++;\n}");
+  ASSERT_EQ(r.in.compiled.begin.size(), 2u);
+  const Unit& oneLine = *r.in.compiled.begin[0];
+  EXPECT_EQ(oneLine.startLine, 2);
+  EXPECT_TRUE(OpsOf(oneLine, Op::Line).empty()) << Disassemble(oneLine);
+  const Unit& multiLine = *r.in.compiled.begin[1];
+  EXPECT_EQ(multiLine.startLine, 3);
+  std::vector<Instr> lines = OpsOf(multiLine, Op::Line);
+  // Line 4 for the condition, line 5 for the body, and line 4 again before the jump back.
+  ASSERT_EQ(lines.size(), 3u) << Disassemble(multiLine);
+  EXPECT_EQ(lines[0].c, 4);
+  EXPECT_EQ(lines[1].c, 5);
+  EXPECT_EQ(lines[2].c, 4);
+}
+
 TEST(Vm, StatementsLeaveNothingOnTheStack) {
   Machine r;
   r.load(
