@@ -148,9 +148,9 @@ void Builtins::callBuiltin(int number, const interp::CallSite& site) {
       }
       if (CallNumericBuiltin(in_, number, args, argc, result, numeric_)) break;
       if (number < 1 || number > frontend::kBuiltinFunctionCount) {
-        reporter.report("Bad Function Call - Internal Error.", 4);
+        reporter.fatal("Bad Function Call - Internal Error.", 4);
       }
-      reporter.report("Internal Error - Function Not Available: " +
+      reporter.fatal("Internal Error - Function Not Available: " +
                           std::string(frontend::BuiltinFunctionName(number)) + ".",
                       4);
       break;

@@ -45,7 +45,7 @@ void Execute(interp::Interpreter& in, const ValueCell* const* args, int argc,
   if (loc.insideExecute) {
     // Nesting: the report goes back to the outer execute, which gives up its text.
     loc.executeTrap = true;
-    in.reporter.report("Cannot Nest 'execute' Function.", 4);
+    in.reporter.fatal("Cannot Nest 'execute' Function.", 4);
   }
   const values::ConvertEnv& env = in.convertEnv();
   const bool asExpression = argc >= 2 && values::CellTruth(interp::ScalarOf(*args[1]));

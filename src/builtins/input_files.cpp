@@ -101,7 +101,7 @@ int32_t InputFiles::callInput(int number, const ValueCell* const* args, int argc
   ValueCell* target;
   if (named) {
     if (args[0]->kind != ValueKind::String) {
-      in_.reporter.report("Improper Filename specified: getline.", 4);
+      in_.reporter.fatal("Improper Filename specified: getline.", 4);
     }
     source = openNamed(args[0]->textView());
     target = argc >= 2 ? const_cast<ValueCell*>(args[1]) : &in_.fields.field(0);
@@ -125,7 +125,7 @@ int32_t InputFiles::callInput(int number, const ValueCell* const* args, int argc
 void InputFiles::warnIfNulDropped() {
   if (!nulDropped_) return;
   nulDropped_ = false;
-  in_.reporter.report("Warning, NUL Character Dropped From Input.", 0);
+  in_.reporter.warn("Warning, NUL Character Dropped From Input.");
 }
 
 CloseOutcome InputFiles::closeNamed(std::string_view name) {

@@ -77,7 +77,7 @@ unsigned FormatNumber(const ValueCell& a, const values::ConvertEnv& env) {
 
 void Stime(interp::Interpreter& in, const ValueCell& a, NumericState& state, ValueCell& result) {
   unsigned n = FormatNumber(a, in.convertEnv());
-  if (n > timefmt::kLastTimeFormat) in.reporter.report("Incorrect Time Format.", 4);
+  if (n > timefmt::kLastTimeFormat) in.reporter.fatal("Incorrect Time Format.", 4);
   timefmt::TimeText text;
   timefmt::FormatTime(text, state.readClock(), static_cast<int>(n));
   result.setText(text.view());
@@ -85,7 +85,7 @@ void Stime(interp::Interpreter& in, const ValueCell& a, NumericState& state, Val
 
 void Sdate(interp::Interpreter& in, const ValueCell& a, NumericState& state, ValueCell& result) {
   unsigned n = FormatNumber(a, in.convertEnv());
-  if (n > timefmt::kLastDateFormat) in.reporter.report("Incorrect Date Format.", 4);
+  if (n > timefmt::kLastDateFormat) in.reporter.fatal("Incorrect Date Format.", 4);
   timefmt::TimeText text;
   int32_t r = timefmt::FormatDate(text, state.readClock(), static_cast<int>(n));
   if (n <= timefmt::kLastTextDateFormat) {

@@ -176,10 +176,10 @@ int32_t CloseFile(std::string_view name, FileList* inputs, FileList& outputs,
   if (r == CloseOutcome::NotOpen) r = outputs.closeNamed(name);
   switch (r) {
     case CloseOutcome::NotOpen:
-      reporter.report("Warning, Attempt To Close File Not Open.", 0);
+      reporter.warn("Warning, Attempt To Close File Not Open.");
       return 0;
     case CloseOutcome::Failed:
-      reporter.report("Warning, Attempt To Close File Not Successful.", 4);
+      reporter.fatal("Warning, Attempt To Close File Not Successful.", 4);
       return 1;
     default:
       return 1;

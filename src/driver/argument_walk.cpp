@@ -35,7 +35,7 @@ void typeCommandLineValue(interp::Interpreter& in, std::string_view text, ValueC
   }
   if (allowRegexAndQuotes && n >= 2 && text.front() == '/' && text.back() == '/') {
     int index = in.regexes.add(text.substr(1, n - 2));
-    if (index < 0) in.reporter.report("Out of Memory", 6);
+    if (index < 0) in.reporter.fatal("Out of Memory", 6);
     cell.setRegex(static_cast<uint16_t>(index));
     return;
   }
@@ -57,7 +57,7 @@ bool assignFromCommandLine(interp::Interpreter& in, std::string_view text) {
   // No function runs during the walk, so only globals can be found.
   ValueCell* found = in.findVariable(name);
   if (!found) {
-    in.reporter.report("Command Line Variable Set - Not Used.", 4);
+    in.reporter.fatal("Command Line Variable Set - Not Used.", 4);
     return true;
   }
   ValueCell& cell = *found;

@@ -19,7 +19,7 @@ CommandLine ScanOptions(int argc, char** argv, values::ErrorReporter& reporter) 
     if (cl.consumed[i] || arg.size() < 2 || arg[0] != '-') continue;
     char letter = arg[1];
     if (letter != 'f' && letter != 'F') {
-      reporter.report("Invalid Option.", 5);
+      reporter.fatal("Invalid Option.", 5);
       continue;
     }
     cl.consumed[i] = true;
@@ -32,10 +32,10 @@ CommandLine ScanOptions(int argc, char** argv, values::ErrorReporter& reporter) 
       cl.consumed[++i] = true;
     }
     if (letter == 'f') {
-      if (!value) reporter.report("Expecting Filename After 'f' Option.", 5);
+      if (!value) reporter.fatal("Expecting Filename After 'f' Option.", 5);
       cl.programFiles.push_back(*value);
     } else {
-      if (cl.fieldSeparator) reporter.report("'-F' command line option specified more than once.", 5);
+      if (cl.fieldSeparator) reporter.fatal("'-F' command line option specified more than once.", 5);
       cl.fieldSeparator = value.value_or("");  // -F as the last argument: an empty separator
     }
   }

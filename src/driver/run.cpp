@@ -32,7 +32,7 @@ int RunProgram(interp::Interpreter& in, builtins::Builtins& builtins, int argc, 
     ValueCell& fs = in.variables.VariableCell(vars::kFS);
     fs.setText(*cl.fieldSeparator);
     if (!in.fields.setSeparatorOption(*cl.fieldSeparator, in.separatorCompiler)) {
-      in.reporter.report("Unable To Compile Regular Expression", 5);
+      in.reporter.fatal("Unable To Compile Regular Expression", 5);
     }
   }
 
@@ -143,9 +143,9 @@ int RunOnThisStack(int argc, char** argv) {
     // A request of our own carries its size; one inside the library does not.
     const auto* known = dynamic_cast<const values::OutOfMemory*>(&e);
     try {
-      in.reporter.report(known ? values::OutOfMemoryMessage(known->count, known->size)
-                               : std::string("Out of Memory (n:      , s:      )"),
-                         6);
+      in.reporter.fatal(known ? values::OutOfMemoryMessage(known->count, known->size)
+                              : std::string("Out of Memory (n:      , s:      )"),
+                        6);
     } catch (const values::FatalError& fatal) {
       return fatal.severity;
     }

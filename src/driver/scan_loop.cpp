@@ -20,7 +20,7 @@ bool RunGroup(interp::Interpreter& in, interp::CompiledRule& rule) {
     in.reporter.location().currentActionLine = 0;
     std::vector<std::string_view> texts(group.texts.begin(), group.texts.end());
     regex::ProgramPtr p = regex::CompileExpressions(texts, &in.expansion);
-    if (!p) in.reporter.report("Unable to compile regular Expression", 4);
+    if (!p) in.reporter.fatal("Unable to compile regular Expression", 4);
     rule.group = regex::ProgramHandle(std::move(p));
   }
   const regex::RegexProgram& program = *rule.group;

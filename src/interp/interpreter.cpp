@@ -108,7 +108,7 @@ void InputHooks::afterAssign(ValueCell& target) {
   vars::VariableTable& v = in.variables;
   if (&target == &v.VariableCell(vars::kFS)) {
     if (!in.fields.assignSeparator(target, in.separatorCompiler)) {
-      in.reporter.report("Unable to compile regular Expression", 4);
+      in.reporter.fatal("Unable to compile regular Expression", 4);
     }
     return;
   }
@@ -138,7 +138,7 @@ const regex::RegexProgram& Interpreter::regexConstant(uint16_t index) {
   const regex::RegexProgram*& p = regexCache_[index];
   if (!p) {
     regex::ProgramHandle h = regexes.program(index, &expansion);
-    if (!h) reporter.report("Unable to compile regular Expression", 4);
+    if (!h) reporter.fatal("Unable to compile regular Expression", 4);
     p = h.get();
   }
   return *p;
@@ -146,7 +146,7 @@ const regex::RegexProgram& Interpreter::regexConstant(uint16_t index) {
 
 regex::ProgramHandle Interpreter::cellExpression(const ValueCell& cell) {
   regex::ProgramHandle p = regex::CompileCellExpression(cell, env_, regexes, &expansion);
-  if (!p) reporter.report("Unable to compile regular Expression", 4);
+  if (!p) reporter.fatal("Unable to compile regular Expression", 4);
   return p;
 }
 

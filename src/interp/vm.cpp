@@ -472,7 +472,7 @@ OnExit(F) -> OnExit<F>;
       case Op::MatchedText: {
         ValueCell* v = stack.PopCell();
         if (CellToInteger(ScalarOf(*v), env) != 0)
-          reporter.report("'$$' will accept '0' argument only.", 4);
+          reporter.fatal("'$$' will accept '0' argument only.", 4);
         in_.matchedText.setNone();
         if (in_.lastMatchLength > 0) {
           std::string_view record = in_.fields.recordText();
@@ -649,7 +649,11 @@ OnExit(F) -> OnExit<F>;
         if (in_.runControl) return Outcome::Request;
         break;
       case Op::Raise:
-        reporter.report(unit.messages[in.b], in.a);
+        if (in.a == 0) {
+          reporter.warn(unit.messages[in.b]);
+        } else {
+          reporter.fatal(unit.messages[in.b], in.a);
+        }
         break;
       case Op::ExitValue: {
         ValueCell* v = stack.PopCell();
@@ -764,7 +768,7 @@ OnExit(F) -> OnExit<F>;
           keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
         ValueCell* root = stack.entry(top - n - 1);
         if (!root) {
-          reporter.report("Attempt To Delete Non-existent Array Element.", 4);
+          reporter.fatal("Attempt To Delete Non-existent Array Element.", 4);
         } else {
           values::DeleteElement(*root, std::span<const KeyRef>(keys, n), reporter);
         }
@@ -917,13 +921,13 @@ void Vm::callUser(int function, const CallSite& site) {
   const int argc = site.argc;
   const int params = def.declaredParams();
   if (argc > params && !def.varargs) {
-    reporter.report(
+    reporter.fatal(
         "More Arguments For Function Than Defined. Function: " + std::string(def.name.view()) + ".",
         4);
   }
   const ValueCell& check = variables.VariableCell(vars::k_arg_chk);
   if (argc < params && check.kind == ValueKind::Integer && check.value.i != 0) {
-    reporter.report("Less Arguments For User Function Than Defined. Function: '" +
+    reporter.fatal("Less Arguments For User Function Than Defined. Function: '" +
                         std::string(def.name.view()) + "'.",
                     4);
   }
@@ -950,7 +954,7 @@ void Vm::callUser(int function, const CallSite& site) {
           (i >= static_cast<int>(site.argSubscripts.size()) || site.argSubscripts[i] == 0) &&
           values::IsArray(*arg);
       if (arrayParam && !arrayValue && !arg->name) {
-        reporter.report("Constant Passed For Function Array Parameter.", 4);
+        reporter.fatal("Constant Passed For Function Array Parameter.", 4);
       }
       if (arrayParam || arrayValue) {
         if (arg->name) {

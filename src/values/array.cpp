@@ -217,7 +217,7 @@ ValueCell* FindElement(const ValueCell& root, std::span<const KeyRef> keys) {
 ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReporter& reporter) {
   const size_t n = keys.size();
   if (n == 0 || n > kMaxSubscripts) {
-    reporter.report(kInternalError, 4);
+    reporter.fatal(kInternalError, 4);
     throw FatalError{4};  // not reached: the reporter does not return for severity 4
   }
   // A subscript may be the variable's own scalar text (a[a]); it must outlive the scalar.
@@ -260,7 +260,7 @@ ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReport
 void DeleteElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReporter& reporter) {
   ArrayTable* t = root.keys;
   if (!t || keys.size() > kMaxSubscripts) {
-    reporter.report(kNoSuchElement, 4);
+    reporter.fatal(kNoSuchElement, 4);
     return;
   }
   // The path from the top to the element: each level with the entry taken there.
@@ -273,7 +273,7 @@ void DeleteElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReporter&
     if (depth < keys.size()) {
       it = level->map.find(keys[depth]);
       if (it == level->map.end() || (!it->second.isLevel() && depth + 1 < keys.size())) {
-        reporter.report(kNoSuchElement, 4);
+        reporter.fatal(kNoSuchElement, 4);
         return;
       }
     } else {

@@ -299,7 +299,7 @@ bool CellTruth(const ValueCell& cell) {
 
 void StepCell(ValueCell& cell, int delta, const ConvertEnv& env, ErrorReporter& reporter) {
   if (!cell.name) {
-    reporter.report("pre/post '++' or '--' Needs a Variable.", 4);
+    reporter.fatal("pre/post '++' or '--' Needs a Variable.", 4);
     return;
   }
   if (cell.kind == ValueKind::String || cell.kind == ValueKind::Regex) ForceNumeric(cell, env);

@@ -63,17 +63,21 @@ std::string ErrorReporter::locationLines() const {
   return out;
 }
 
-void ErrorReporter::report(std::string_view message, int severity) {
+void ErrorReporter::print(std::string_view message) {
   if (flushHook_) flushHook_(flushContext_);
   WriteAll(2, format(message));
-  if (loc_.insideExecute && loc_.executeTrap) throw ExecuteTrap{severity == 0 ? 4 : severity};
-  if (severity == 0) return;
-  throw FatalError{severity};
+}
+
+void ErrorReporter::warn(std::string_view message) {
+  print(message);
+  if (loc_.insideExecute && loc_.executeTrap) throw ExecuteTrap{4};
 }
 
 void ErrorReporter::fatal(std::string_view message, int severity) {
-  report(message, severity == 0 ? 4 : severity);
-  throw FatalError{severity};  // not reached: report() throws for a non-zero severity
+  if (severity == 0) severity = 4;
+  print(message);
+  if (loc_.insideExecute && loc_.executeTrap) throw ExecuteTrap{severity};
+  throw FatalError{severity};
 }
 
 std::string OutOfMemoryMessage(uint64_t count, uint64_t size) {
@@ -88,7 +92,7 @@ int openOrDie(ErrorReporter& reporter, const std::string& name, int flags, int m
   do {
     fd = ::open(name.c_str(), flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) reporter.report("File Not Found: " + name, 2);
+  if (fd < 0) reporter.fatal("File Not Found: " + name, 2);
   return fd;
 }
 

@@ -43,9 +43,13 @@ class ErrorReporter {
     flushContext_ = context;
   }
 
-  // Prints the message and its location lines on standard error. Returns only for severity 0
-  // outside a trapping `execute`; otherwise throws ExecuteTrap or FatalError.
-  void report(std::string_view message, int severity);
+  // Two verbs, so that a call site shows whether control comes back. Both print the message and
+  // its location lines on standard error.
+  // A warning (severity 0): the run goes on, except inside an `execute` call that traps errors,
+  // which the warning abandons (ExecuteTrap).
+  void warn(std::string_view message);
+  // Any other severity: never returns (FatalError, or ExecuteTrap inside a trapping `execute`).
+  // A severity of 0 given here counts as 4.
   [[noreturn]] void fatal(std::string_view message, int severity);
 
   // The text the reporter would print, without printing it or deciding anything.
@@ -58,6 +62,7 @@ class ErrorReporter {
   void writeDiagnostic(std::string_view text);
 
  private:
+  void print(std::string_view message);
   LocationState loc_;
   FlushHook flushHook_ = nullptr;
   void* flushContext_ = nullptr;

@@ -82,7 +82,7 @@ LookupResult VariableTable::LookupVariable(std::string_view name) {
 
 int VariableTable::AddVariable(std::string_view name) {
   if (count() >= kMaxVariables) {
-    reporter_.report("Exceeded Max. Limits On Number Of Variables.", 5);
+    reporter_.fatal("Exceeded Max. Limits On Number Of Variables.", 5);
     return count();
   }
   names_.push_back(Text(name));

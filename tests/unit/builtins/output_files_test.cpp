@@ -197,7 +197,7 @@ TEST_F(OutputFilesTest, ADiagnosticFlushesPendingOutputFirst) {
   files.standardOutput().write("pending line\n");
   files.openNamed("f.txt").write("pending file text");
   ::testing::internal::CaptureStderr();
-  reporter.report("Warning, Attempt To Close File Not Open.", 0);
+  reporter.warn("Warning, Attempt To Close File Not Open.");
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(ReadFile("captured-stdout"), "pending line\n");
   EXPECT_EQ(ReadFile("f.txt"), "pending file text");

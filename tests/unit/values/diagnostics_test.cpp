@@ -47,9 +47,9 @@ TEST(ErrorReporter, RecordIsTheWholeThirtyTwoBitValue) {
 
 TEST(ErrorReporter, SeverityDecides) {
   ErrorReporter r;
-  EXPECT_NO_THROW(r.report("Warning, Attempt To Close File Not Open.", 0));
+  EXPECT_NO_THROW(r.warn("Warning, Attempt To Close File Not Open."));
   try {
-    r.report("Stack Overflow", 6);
+    r.fatal("Stack Overflow", 6);
     FAIL();
   } catch (const FatalError& e) {
     EXPECT_EQ(e.severity, 6);
@@ -57,13 +57,13 @@ TEST(ErrorReporter, SeverityDecides) {
   r.location().insideExecute = true;
   r.location().executeTrap = true;
   try {
-    r.report("warning inside a trapping execute", 0);
+    r.warn("warning inside a trapping execute");
     FAIL();
   } catch (const ExecuteTrap& e) {
     EXPECT_EQ(e.severity, 4);
   }
   try {
-    r.report("Lexical Error", 5);
+    r.fatal("Lexical Error", 5);
     FAIL();
   } catch (const ExecuteTrap& e) {
     EXPECT_EQ(e.severity, 5);
