@@ -54,7 +54,7 @@ ValueCell* SymbolCell(interp::Interpreter& in, bool builtinsOnly, const ValueCel
 
 }  // namespace
 
-void Builtins::callBuiltin(int number, const interp::CallSite& site) {
+void Builtins::callBuiltin(int number, const compiler::CallSite& site) {
   vars::EvalStack& stack = in_.stack;
   values::ErrorReporter& reporter = in_.reporter;
   const values::ConvertEnv& env = in_.convertEnv();

@@ -19,7 +19,7 @@ class Builtins final : public interp::BuiltinHandler {
   Builtins(const Builtins&) = delete;
   Builtins& operator=(const Builtins&) = delete;
 
-  void callBuiltin(int number, const interp::CallSite& site) override;
+  void callBuiltin(int number, const compiler::CallSite& site) override;
   void switchInput(const values::ValueCell& filename) override { inputs_.switchInput(filename); }
 
   OutputFiles& outputs() { return outputs_; }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "compiler/compiler.h"
-#include "interp/codegen.h"
+#include "compiler/codegen.h"
 #include "interp/interpreter.h"
 #include "interp/vm.h"
 #include "values/array.h"
@@ -40,7 +40,7 @@ std::vector<std::string> ArrayLines(interp::Interpreter& in, const ValueCell& ar
 }  // namespace
 
 void Execute(interp::Interpreter& in, const ValueCell* const* args, int argc,
-             const interp::CallSite& site, ValueCell& result) {
+             const compiler::CallSite& site, ValueCell& result) {
   values::LocationState& loc = in.reporter.location();
   if (loc.insideExecute) {
     // Nesting: the report goes back to the outer execute, which gives up its text.
@@ -85,12 +85,12 @@ void Execute(interp::Interpreter& in, const ValueCell* const* args, int argc,
     }
     compiler::CompileContext ctx{in.reporter, in.variables, in.strings, in.regexes};
     in.variables.skipBuiltins = true;
-    std::unique_ptr<interp::Unit> unit;
+    std::unique_ptr<compiler::Unit> unit;
     const bool compiled =
         values::WithStackRoom(compiler::kCompileStackRoom, compiler::kCompileStackRoom, [&] {
           compiler::ExecuteUnit c = compiler::compileExecute(ctx, in.program, text, lines);
-          unit = asExpression ? interp::GenerateExpression(*c.expression, in.strings)
-                              : interp::GenerateUnit(*c.body, interp::UnitMode::Action,
+          unit = asExpression ? compiler::GenerateExpression(*c.expression, in.strings)
+                              : compiler::GenerateUnit(*c.body, compiler::UnitMode::Action,
                                                      in.strings, in.variables.levelCount());
         });
     if (!compiled) in.reporter.fatal("Stack Overflow", 6);

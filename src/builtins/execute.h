@@ -2,7 +2,7 @@
 // expression, in the running program, with errors optionally trapped.
 #pragma once
 
-#include "interp/bytecode.h"
+#include "compiler/bytecode.h"
 #include "values/value_cell.h"
 
 namespace vorin::interp {
@@ -14,6 +14,6 @@ namespace vorin::builtins {
 // execute(text [, asExpression [, trapErrors]]): `args` first to last, `site` for the first
 // argument's subscripts (an array written bare gives its elements as lines).
 void Execute(interp::Interpreter& in, const values::ValueCell* const* args, int argc,
-             const interp::CallSite& site, values::ValueCell& result);
+             const compiler::CallSite& site, values::ValueCell& result);
 
 }  // namespace vorin::builtins

@@ -117,7 +117,7 @@ void ScanRecords(interp::Interpreter& in, builtins::InputFiles& inputs) {
 
 }  // namespace
 
-void RunActions(interp::Interpreter& in, const std::vector<std::unique_ptr<interp::Unit>>& list) {
+void RunActions(interp::Interpreter& in, const std::vector<std::unique_ptr<compiler::Unit>>& list) {
   for (const auto& unit : list) {
     in.vm->run(*unit);
     if (in.runControl == 73) return;

@@ -11,7 +11,7 @@
 namespace vorin::driver {
 
 // Runs a list of actions in program order; an `exit` ends the list (it stays in runControl).
-void RunActions(interp::Interpreter& in, const std::vector<std::unique_ptr<interp::Unit>>& list);
+void RunActions(interp::Interpreter& in, const std::vector<std::unique_ptr<compiler::Unit>>& list);
 
 // Processes the current input as one file. Afterwards runControl is 1 when an `exit` ended it,
 // else 0.

@@ -2,7 +2,7 @@
 // side effects of assignments to the record, fields and separators.
 #include "interp/interpreter.h"
 
-#include "interp/codegen.h"
+#include "compiler/codegen.h"
 #include "interp/vm.h"
 
 namespace vorin::interp {
@@ -39,7 +39,7 @@ namespace {
 std::vector<std::unique_ptr<Unit>> Units(const std::vector<const compiler::Stmt*>& list,
                                          const frontend::StringConstantTable& strings) {
   std::vector<std::unique_ptr<Unit>> out;
-  for (const compiler::Stmt* s : list) out.push_back(GenerateUnit(*s, UnitMode::Action, strings));
+  for (const compiler::Stmt* s : list) out.push_back(compiler::GenerateUnit(*s, compiler::UnitMode::Action, strings));
   return out;
 }
 
@@ -61,10 +61,10 @@ void Interpreter::load(compiler::Program p) {
       r.start = GeneratePattern(*entry.startPattern, strings, entry.startLine);
     }
     if (entry.stopPattern) r.stop = GeneratePattern(*entry.stopPattern, strings, entry.stopLine);
-    if (entry.action) r.action = GenerateUnit(*entry.action, UnitMode::Action, strings);
+    if (entry.action) r.action = compiler::GenerateUnit(*entry.action, compiler::UnitMode::Action, strings);
     if (entry.group) {
       for (const compiler::Stmt* a : entry.group->actions) {
-        r.memberActions.push_back(a ? GenerateUnit(*a, UnitMode::Action, strings) : nullptr);
+        r.memberActions.push_back(a ? compiler::GenerateUnit(*a, compiler::UnitMode::Action, strings) : nullptr);
       }
     }
     c.rules.push_back(std::move(r));
@@ -73,12 +73,12 @@ void Interpreter::load(compiler::Program p) {
     CompiledFunction f;
     f.definition = &program.functions[i];
     if (f.definition->body) {
-      f.body = GenerateUnit(*f.definition->body, UnitMode::Action, strings, 1);
+      f.body = compiler::GenerateUnit(*f.definition->body, compiler::UnitMode::Action, strings, 1);
     }
     c.functions.push_back(std::move(f));
   }
   if (program.defaultAction) {
-    c.defaultAction = GenerateUnit(*program.defaultAction, UnitMode::Action, strings);
+    c.defaultAction = compiler::GenerateUnit(*program.defaultAction, compiler::UnitMode::Action, strings);
   }
   compiled = std::move(c);
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "compiler/bytecode.h"
 #include "compiler/compiler.h"
 #include "frontend/constant_tables.h"
 #include "input/field_table.h"
 #include "input/record_reader.h"
-#include "interp/bytecode.h"
 #include "regex/constant_table.h"
 #include "regex/expand.h"
 #include "values/array.h"
@@ -22,6 +22,9 @@
 #include "vars/variable_table.h"
 
 namespace vorin::interp {
+
+using compiler::CallSite;
+using compiler::Unit;
 
 class Vm;
 

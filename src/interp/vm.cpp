@@ -92,8 +92,8 @@ void Vm::trace(std::string_view keyword, const ValueCell* value) {
 }
 
 ValueCell& Vm::localCell(uint16_t index, int32_t operand) {
-  const int list = LocalListOf(operand);
-  return in_.variables.LocalCell(LocalLevelOf(operand) + 1, index,
+  const int list = compiler::LocalListOf(operand);
+  return in_.variables.LocalCell(compiler::LocalLevelOf(operand) + 1, index,
                                  list >= 0 ? &in_.program.localLists[list] : nullptr);
 }
 
@@ -626,7 +626,7 @@ OnExit(F) -> OnExit<F>;
         ValueCell* v = stack.PopCell();
         bool t = CellTruth(ScalarOf(*v));
         // A do loop shows the value that starts its next pass (none after the last test).
-        if (in.a && (in.a != kTraceDo || t) && traceOn()) trace(kTraceWords[in.a], v);
+        if (in.a && (in.a != compiler::kTraceDo || t) && traceOn()) trace(kTraceWords[in.a], v);
         if (t == (in.op == Op::JumpIfTrue)) ip = code + in.c;
         break;
       }

@@ -7,12 +7,18 @@
 #include <string_view>
 #include <vector>
 
-#include "interp/bytecode.h"
+#include "compiler/bytecode.h"
 #include "regex/program.h"
 #include "values/array.h"
 #include "values/value_cell.h"
 
 namespace vorin::interp {
+
+// The instruction set the compiler generates, as the machine reads it.
+using compiler::CallSite;
+using compiler::Instr;
+using compiler::Op;
+using compiler::Unit;
 
 class Interpreter;
 

@@ -7,7 +7,7 @@
 
 #include "compiler/compiler.h"
 #include "frontend/program_source.h"
-#include "interp/codegen.h"
+#include "compiler/codegen.h"
 #include "interp/interpreter.h"
 #include "interp/vm.h"
 #include "values/convert.h"

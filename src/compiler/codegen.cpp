@@ -1,5 +1,5 @@
 // The code generator: syntax trees to units of the virtual machine.
-#include "interp/codegen.h"
+#include "compiler/codegen.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "frontend/constant_tables.h"
 #include "vars/variable_table.h"
 
-namespace vorin::interp {
+namespace vorin::compiler {
 
 using compiler::CaseLabel;
 using compiler::Expr;
@@ -960,4 +960,4 @@ std::string Disassemble(const Unit& unit) {
   return out;
 }
 
-}  // namespace vorin::interp
+}  // namespace vorin::compiler

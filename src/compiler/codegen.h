@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "compiler/ast.h"
+#include "compiler/bytecode.h"
 #include "frontend/constant_tables.h"
 #include "frontend/functions.h"
-#include "interp/bytecode.h"
 
-namespace vorin::interp {
+namespace vorin::compiler {
 
 // How a unit's expressions are read: a pattern tests bare regular expressions against the
 // record; an action takes them as values.
@@ -36,4 +36,4 @@ std::unique_ptr<Unit> GenerateExpression(const compiler::Expr& expression,
 // A readable listing of a unit's instructions (tests and developer tools).
 std::string Disassemble(const Unit& unit);
 
-}  // namespace vorin::interp
+}  // namespace vorin::compiler

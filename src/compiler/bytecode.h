@@ -9,7 +9,7 @@
 
 #include "values/value_cell.h"
 
-namespace vorin::interp {
+namespace vorin::compiler {
 
 enum class Op : uint8_t {
   Line,               // c: the source line of what follows (currentActionLine)
@@ -129,4 +129,4 @@ struct Unit {
   int bareRegex = -1;
 };
 
-}  // namespace vorin::interp
+}  // namespace vorin::compiler
