@@ -49,7 +49,7 @@ bool InputFiles::readFrom(Source& source, std::string_view& record) {
     // Taking a read error for the end of the file would make a damaged input look complete.
     in_.reporter.fatal("File Read Error: " + std::string(source.name.view()), 2);
   }
-  if (source.reader->takeNulNotice()) nulDropped_ = true;
+  if (source.reader->takeNulNotice()) [[unlikely]] nulDropped_ = true;
   if (n < 0) {
     warnIfNulDropped();
     return false;
@@ -122,8 +122,7 @@ int32_t InputFiles::callInput(int number, const ValueCell* const* args, int argc
   return 1;
 }
 
-void InputFiles::warnIfNulDropped() {
-  if (!nulDropped_) return;
+void InputFiles::warnNulDropped() {
   nulDropped_ = false;
   in_.reporter.warn("Warning, NUL Character Dropped From Input.");
 }

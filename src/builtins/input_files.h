@@ -42,7 +42,9 @@ class InputFiles final : public FileList {
   bool readMainRecord(std::string_view& record);
   // After the record read last was counted: the warning for the first NUL byte of a file, which
   // the reader dropped from that record.
-  void warnIfNulDropped();
+  void warnIfNulDropped() {
+    if (nulDropped_) [[unlikely]] warnNulDropped();
+  }
 
   // getline / getline(v) and fgetline(name) / fgetline(name, v): 1 when a record was read.
   int32_t callInput(int number, const values::ValueCell* const* args, int argc);
@@ -61,6 +63,7 @@ class InputFiles final : public FileList {
   Source* openNamed(std::string_view name);
   bool readFrom(Source& source, std::string_view& record);
   bool nulDropped_ = false;
+  void warnNulDropped();
 
   interp::Interpreter& in_;
   std::vector<std::unique_ptr<Source>> files_;  // opened by fgetline, in order of opening

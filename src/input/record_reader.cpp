@@ -49,6 +49,15 @@ void RecordReader::dropNul(size_t from) {
   end_ = w;
 }
 
+// The record about to be handed out held the file's first NUL when it stood before the record's
+// end (or the record is the rest of the file).
+void RecordReader::noteNul(size_t consumed) {
+  if (nulAt_ < pos_ + consumed || (eof_ && pos_ + consumed == end_)) {
+    nulInRecord_ = true;
+    nulAt_ = kNoNul;
+  }
+}
+
 bool RecordReader::fill(size_t keep) {
   if (eof_ || failed_ || fd_ < 0) {
     eof_ = eof_ || fd_ < 0;
@@ -106,10 +115,7 @@ void RecordReader::count(const char* p, size_t n) {
 int RecordReader::finish(size_t length, size_t consumed) {
   recStart_ = pos_;
   recLength_ = length;
-  if (nulAt_ != kNoNul && (nulAt_ < pos_ + consumed || (eof_ && pos_ + consumed == end_))) {
-    nulInRecord_ = true;
-    nulAt_ = kNoNul;
-  }
+  if (nulAt_ != kNoNul) [[unlikely]] noteNul(consumed);
   if (sep_.mode() == RecordSeparator::Mode::Single && sep_.character() == '\n') {
     // No newline can be inside the record; only the separator counts.
     lines_ += static_cast<int32_t>(consumed - length);

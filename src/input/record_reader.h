@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <utility>
 
 #include "input/field_split.h"
 
@@ -68,12 +67,17 @@ class RecordReader {
 
   // Texts cannot hold NUL: the reader drops every NUL byte and keeps the rest of the record.
   // True once per file, for the record that held its first NUL (then false until reset).
-  bool takeNulNotice() { return std::exchange(nulInRecord_, false); }
+  bool takeNulNotice() {
+    if (!nulInRecord_) [[likely]] return false;
+    nulInRecord_ = false;
+    return true;
+  }
 
  private:
   static constexpr size_t kNoNul = static_cast<size_t>(-1);
   // Removes the NUL bytes from the buffer from `from` to end_.
   void dropNul(size_t from);
+  [[gnu::noinline]] void noteNul(size_t consumed);
   // Reads one more block, first moving the bytes from `keep` on to the front of the buffer.
   // Returns false when no more bytes can come (end of file or failure).
   bool fill(size_t keep);
@@ -81,7 +85,7 @@ class RecordReader {
   bool peek(size_t offset, char& c);
   void count(const char* p, size_t n);
   // Hands out `length` bytes from pos_ as the record and consumes `consumed` bytes.
-  int finish(size_t length, size_t consumed);
+  [[gnu::always_inline]] inline int finish(size_t length, size_t consumed);
 
   const RecordSeparator& sep_;
   int32_t& lines_;
