@@ -77,9 +77,13 @@ struct Program {
 Program compileProgram(CompileContext& ctx, std::vector<ProgramSource> sources);
 
 // Stack that compiling and generating code for the deepest nesting the parser accepts may take,
-// with room to spare: a sanitizer build needs about 12 MB for 1000 nested calls. Callers run
-// compilation where this much is left.
+// with room to spare: about 1 MB in an optimised build, 12 MB with the address sanitizer's
+// larger frames. Callers run compilation where this much is left.
+#if defined(__SANITIZE_ADDRESS__)
 constexpr size_t kCompileStackRoom = size_t{32} << 20;
+#else
+constexpr size_t kCompileStackRoom = size_t{4} << 20;
+#endif
 
 // Text given to `execute`: compiled as statements (the end of the text also ends the last one)
 // with the program's functions known; new globals stay in the variable table. The caller

@@ -111,7 +111,7 @@ bool ReserveStandardDescriptors() {
 
 }  // namespace
 
-int RunOnThisStack(int argc, char** argv) {
+int RunReportingFailures(int argc, char** argv) {
   const bool stdoutClosed = ReserveStandardDescriptors();
   if (argc < 2) {
     values::WriteAll(2, kUsageText);
@@ -153,16 +153,10 @@ int RunOnThisStack(int argc, char** argv) {
   }
 }
 
-// The whole run happens on a thread whose stack size is chosen here, not left to `ulimit -s`:
-// recursion and compilation then know how much room they have and move to fresh stacks before
-// they run out. Without threads the run still goes ahead on the process stack. (No thread uses
-// much more than 64 MB of its stack: the address sanitizer cannot unwind past that.)
 int Run(int argc, char** argv) {
-  constexpr size_t kRunStack = size_t{64} << 20;
-  int status = 0;
-  auto whole = [&] { status = RunOnThisStack(argc, argv); };
-  if (!values::RunOnFreshStack(kRunStack, whole)) whole();
-  return status;
+  // Deep nesting and recursion check the room left on the stack before they go on.
+  values::NoteProcessStack(argv);
+  return RunReportingFailures(argc, argv);
 }
 
 }  // namespace vorin::driver

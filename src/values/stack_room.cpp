@@ -1,6 +1,11 @@
 #include "values/stack_room.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include <exception>
 
@@ -34,6 +39,25 @@ void* RunJob(void* p) {
 }
 
 }  // namespace
+
+void NoteProcessStack(char** argv) {
+  // The argument and environment strings sit at the top of the process stack.
+  uintptr_t top = StackAddress();
+  auto above = [&top](const char* s) {
+    top = std::max(top, reinterpret_cast<uintptr_t>(s) + std::strlen(s) + 1);
+  };
+  for (char** a = argv; a && *a; ++a) above(*a);
+  for (char** e = environ; e && *e; ++e) above(*e);
+  constexpr size_t kUnlimited = size_t{8} << 20;
+  constexpr size_t kLargest = size_t{1} << 30;
+  size_t limit = kUnlimited;
+  struct rlimit rl;
+  if (getrlimit(RLIMIT_STACK, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) {
+    limit = std::min<size_t>(static_cast<size_t>(rl.rlim_cur), kLargest);
+  }
+  currentStack.top = top;
+  currentStack.size = limit > kStackMargin ? limit - kStackMargin : 0;
+}
 
 bool RunOnFreshStack(size_t bytes, void (*fn)(void*), void* arg) {
   FreshStackJob job{fn, arg, bytes, nullptr};

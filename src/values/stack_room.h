@@ -1,8 +1,8 @@
 // Room on the stack for deeply recursive work: parsing nested expressions, generating their
 // code, user-function calls. The process stack may be as small as the user's `ulimit -s` makes
-// it, and a sanitizer build spends several times more of it per call, so depth-heavy work does
-// not trust it: the run starts on a thread whose stack size it chose, each thread it makes
-// knows its own stack, and work that needs more room than is left moves to a fresh thread.
+// it, and a sanitizer build spends several times more of it per call, so depth-heavy work asks
+// first: the run notes the size of the process stack at the start, each thread it makes knows
+// its own stack, and work that needs more room than is left moves to a fresh thread.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +31,11 @@ inline size_t StackRoomLeft() {
   size_t used = s.top - StackAddress();
   return used < s.size ? s.size - used : 0;
 }
+
+// Notes the process stack for the calling (main) thread: it reaches from above the program's
+// arguments and environment down to the stack size limit (`ulimit -s`; taken as 8 MB when
+// unlimited, since the stack then grows only until it meets another mapping).
+void NoteProcessStack(char** argv);
 
 // Runs fn(arg) on a new thread with a stack of `bytes` and waits for it. An exception fn throws
 // is thrown again here. Returns false, without running fn, when no such thread can be made.
