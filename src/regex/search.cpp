@@ -1,10 +1,14 @@
 // Stepping and searching: the leftmost match, longest or first, with the start anchor allowed
 // only on the very first step, end anchors on the end position, the pair memory of paired
-// classes and the match-end marker. Next-state tables and the start-character set only skip
-// work; they never change which match is found.
+// classes and the match-end marker. Next-state tables, the start-character set and the scan of
+// all origins at once only skip work; they never change which match is found.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "regex/program.h"
+#include "regex/search_scan.h"
 
 namespace vorin::regex {
 
@@ -68,6 +72,200 @@ uint32_t Walk(const RegexProgram& p, uint32_t state, int c, bool atStart, StepMe
   return kNoState;
 }
 
+// Trying origins one at a time costs the length of every failed attempt: /a*b/ over a text of
+// n a's steps n(n+1)/2 times. Once the failed attempts of one search have cost more than this,
+// the rest of the origins are tried all at once by ScanOrigins.
+size_t DefaultScanThreshold(size_t length) {
+  return 2 * length + 256;
+}
+
+constexpr size_t kNoOrigin = SIZE_MAX;
+
+// The step of an attempt after its first step: start anchors off, no pair memory (programs with
+// paired classes are never scanned).
+inline uint32_t PlainStep(const RegexProgram& p, uint32_t state, int c) {
+  if (p.flags[state] & kFlagTabled) {
+    uint16_t v = p.tables[state * RegexProgram::kTableSize + c];
+    return v == kNoTableState ? kNoState : v;
+  }
+  StepMemory unused;
+  return Walk(p, state, c, false, unused, 0);
+}
+
+// Attempts that are in the same state at the same position do the same from there on, so they
+// are kept as one: the two smallest of their origins are all that is needed (the smallest for
+// the match, the second for the end budget, see below).
+struct LiveAttempt {
+  uint32_t state;
+  size_t first;
+  size_t second;  // kNoOrigin when only one origin is in this state
+};
+
+// Working storage of the scan, kept between searches so that a scan allocates only when it
+// meets a larger automaton than before. `stamp` and `slot` say, per state, whether and where the
+// state is in the list being built (stamps of an older generation mean "not in it").
+struct ScanScratch {
+  std::vector<uint32_t> stamp;
+  std::vector<uint32_t> slot;
+  uint32_t generation = 0;
+  std::vector<LiveAttempt> live, next;
+
+  void prepare(size_t states) {
+    if (stamp.size() < states) {
+      stamp.assign(states, 0);
+      slot.assign(states, 0);
+    }
+  }
+  uint32_t fresh() {
+    if (++generation == 0) {
+      std::fill(stamp.begin(), stamp.end(), 0);
+      generation = 1;
+    }
+    return generation;
+  }
+};
+
+struct ScanOutcome {
+  bool match;     // false: the search ends without a match
+  size_t origin;  // when match: the origin whose attempt ends the search
+  int budget;     // the end budget left when that attempt starts
+};
+
+// What an attempt that is alive at the end of the subject in `state` does there: the end is
+// stepped on until a step fails or the end budget runs out.
+enum class EndFate {
+  Dies,           // the first step on the end fails
+  AcceptsFirst,   // the first step reaches an accepting state
+  UsesOne,        // the first step succeeds (one unit of the budget), the second fails
+  AcceptsSecond,  // the second step reaches an accepting state (when the budget allows it)
+  UsesTwo,        // both steps succeed without accepting: the budget runs out
+};
+
+EndFate EndFateOf(const RegexProgram& p, uint32_t state) {
+  uint32_t q1 = PlainStep(p, state, kEndOfSubject);
+  if (q1 == kNoState) return EndFate::Dies;
+  if (p.states[q1].accept) return EndFate::AcceptsFirst;
+  uint32_t q2 = PlainStep(p, q1, kEndOfSubject);
+  if (q2 == kNoState) return EndFate::UsesOne;
+  return p.states[q2].accept ? EndFate::AcceptsSecond : EndFate::UsesTwo;
+}
+
+// The attempts from the origins `from`, from + 1, ..., as the search would make them one after
+// the other (none the first attempt of a search, so start anchors never match), all run in one
+// pass over the subject. Which attempt ends the search:
+// - the attempt from the smallest origin that reaches an accepting state; once one has, attempts
+//   from later origins are dropped and no new ones start, and the pass goes on only while an
+//   attempt from an earlier origin is still alive (it might accept further on);
+// - unless the end budget runs out first. Only attempts that live up to the end of the subject
+//   spend it, in the order of their origins: the first that steps on the end once leaves one
+//   unit, and the next attempt that steps on the end (an earlier one's twin in the same state
+//   included, hence the second origin) ends the search there.
+// The caller then makes that one attempt itself, which gives the match's extent exactly as the
+// plain rules do. Time: the subject's length times the number of distinct states alive at once.
+ScanOutcome ScanOrigins(const RegexProgram& p, const unsigned char* s, size_t len, size_t from,
+                        int budget) {
+  thread_local ScanScratch x;
+  x.prepare(p.states.size());
+  uint32_t* stamp = x.stamp.data();
+  uint32_t* slot = x.slot.data();
+  const uint8_t* flags = p.flags.data();
+  std::vector<LiveAttempt>& live = x.live;
+  std::vector<LiveAttempt>& next = x.next;
+  live.clear();
+  size_t candidate = kNoOrigin;
+  uint32_t gen = x.fresh();  // the generation whose stamps mark the states in `live`
+  size_t i = from;
+  while (i < len) {
+    if (candidate == kNoOrigin) {
+      if (live.empty() && !p.startSet[s[i]]) {
+        // Nothing alive and no attempt can start here: on to the next origin that can start one.
+        if (p.singleStartChar >= 0) {
+          const void* f = std::memchr(s + i, p.singleStartChar, len - i);
+          i = f ? static_cast<size_t>(static_cast<const unsigned char*>(f) - s) : len;
+        } else {
+          do ++i;
+          while (i < len && !p.startSet[s[i]]);
+        }
+        if (i == len) break;
+      }
+      // The attempt from origin i.
+      if (stamp[0] == gen) {
+        LiveAttempt& a = live[slot[0]];
+        if (a.second == kNoOrigin) a.second = i;
+      } else {
+        stamp[0] = gen;
+        slot[0] = static_cast<uint32_t>(live.size());
+        live.push_back({0, i, kNoOrigin});
+      }
+    } else if (live.empty()) {
+      break;
+    }
+    const int c = s[i];
+    gen = x.fresh();
+    next.clear();
+    for (const LiveAttempt& a : live) {
+      uint32_t v = PlainStep(p, a.state, c);
+      if (v == kNoState) continue;
+      if (stamp[v] == gen) {
+        // Joins an attempt from an earlier origin.
+        LiveAttempt& b = next[slot[v]];
+        if (a.first < b.second) b.second = a.first;
+        continue;
+      }
+      if (flags[v] & kFlagAccept) {
+        // The leftmost attempt that accepts so far; later origins can no longer win.
+        candidate = a.first;
+        break;
+      }
+      stamp[v] = gen;
+      slot[v] = static_cast<uint32_t>(next.size());
+      next.push_back({v, a.first, a.second});
+    }
+    live.swap(next);
+    ++i;
+  }
+  if (live.empty()) return {true, candidate != kNoOrigin ? candidate : len, budget};
+
+  // At the end of the subject. Attempts alive here spend the end budget in the order of their
+  // origins (all below the candidate, if there is one).
+  struct EndEvent {
+    size_t origin;
+    EndFate fate;
+  };
+  std::vector<EndEvent> events;
+  events.reserve(live.size() * 2);
+  for (const LiveAttempt& a : live) {
+    EndFate fate = EndFateOf(p, a.state);
+    if (fate == EndFate::Dies) continue;
+    events.push_back({a.first, fate});
+    // Only a twin of an attempt that leaves the budget at one can be the one that exhausts it.
+    if (fate == EndFate::UsesOne && a.second != kNoOrigin && a.second < candidate)
+      events.push_back({a.second, fate});
+  }
+  std::sort(events.begin(), events.end(),
+            [](const EndEvent& a, const EndEvent& b) { return a.origin < b.origin; });
+  for (const EndEvent& e : events) {
+    switch (e.fate) {
+      case EndFate::AcceptsFirst:
+        return {true, e.origin, budget};
+      case EndFate::UsesOne:
+        if (budget == 1) return {false, 0, 0};
+        budget = 1;
+        break;
+      case EndFate::AcceptsSecond:
+        if (budget == 1) return {false, 0, 0};
+        return {true, e.origin, budget};
+      case EndFate::UsesTwo:
+        return {false, 0, 0};
+      case EndFate::Dies:
+        break;
+    }
+  }
+  // No attempt alive at the end decided anything: the candidate's attempt ends the search, or,
+  // without one, the attempts from the end of the subject are left to make.
+  return {true, candidate != kNoOrigin ? candidate : len, budget};
+}
+
 }  // namespace
 
 uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool atStart,
@@ -77,6 +275,12 @@ uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool a
 
 SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool longest,
                            bool anchored, bool atStart) {
+  return SearchProgramScanAfter(p, subject, longest, anchored, atStart,
+                                DefaultScanThreshold(subject.size()));
+}
+
+SearchResult SearchProgramScanAfter(const RegexProgram& p, std::string_view subject, bool longest,
+                                    bool anchored, bool atStart, size_t scanAfter) {
   SearchResult r;
   if (!p.literal.empty()) {
     // A fixed string: the first attempt that completes is at its first occurrence (and with
@@ -97,6 +301,7 @@ SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool
   const uint8_t* flags = p.flags.data();
   constexpr size_t kRow = RegexProgram::kTableSize;
   size_t origin = 0, cursor = 0, matchEnd = 0;
+  size_t wasted = 0;  // steps taken by failed attempts
   int budget = 2, accept = 0;
   bool endMarked = false, firstAttempt = true;
   StepMemory memory;
@@ -163,12 +368,24 @@ SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool
         // This attempt failed: back to its origin, and on to the next one (or the same origin
         // again without start anchors when the first attempt used one).
         retry = memory.anchorUsed && firstAttempt;
+        wasted += cursor - origin;
         cursor = origin;
         endMarked = false;
         memory = StepMemory{};
         firstAttempt = false;
         if (!retry && origin != len) ++origin;
         state = 0;
+        if (wasted >= scanAfter && !anchored && !p.pairClasses && origin < len) {
+          // Too much spent on failed attempts: find the attempt that ends the search in one
+          // pass over the rest of the subject, then make that attempt.
+          ScanOutcome found = ScanOrigins(p, s, len, origin, budget);
+          if (!found.match) return r;
+          origin = cursor = found.origin;
+          budget = found.budget;
+          atStart = false;
+          scanAfter = SIZE_MAX;
+          continue;
+        }
       }
       atStart = false;
       if (state == 0 && anchored) break;
