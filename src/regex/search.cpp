@@ -101,6 +101,21 @@ struct LiveAttempt {
   size_t second;  // kNoOrigin when only one origin is in this state
 };
 
+// What an attempt that is alive at the end of the subject in `state` does there, where the end
+// is stepped on until a step fails or the end budget runs out.
+enum class EndFate {
+  Dies,       // the first step on the end fails: the attempt fails and spends nothing
+  SpendsOne,  // the first step succeeds without accepting, the second fails: one unit spent
+  EndsSearch  // the first step accepts, or two steps succeed: this attempt ends the search
+};
+
+EndFate EndFateOf(const RegexProgram& p, uint32_t state) {
+  uint32_t q1 = PlainStep(p, state, kEndOfSubject);
+  if (q1 == kNoState) return EndFate::Dies;
+  if (p.states[q1].accept) return EndFate::EndsSearch;
+  return PlainStep(p, q1, kEndOfSubject) == kNoState ? EndFate::SpendsOne : EndFate::EndsSearch;
+}
+
 // Working storage of the scan, kept between searches so that a scan allocates only when it
 // meets a larger automaton than before. `stamp` and `slot` say, per state, whether and where the
 // state is in the list being built (stamps of an older generation mean "not in it").
@@ -109,6 +124,11 @@ struct ScanScratch {
   std::vector<uint32_t> slot;
   uint32_t generation = 0;
   std::vector<LiveAttempt> live, next;
+  struct EndEvent {
+    size_t origin;
+    EndFate fate;
+  };
+  std::vector<EndEvent> events;
 
   void prepare(size_t states) {
     if (stamp.size() < states) {
@@ -126,29 +146,10 @@ struct ScanScratch {
 };
 
 struct ScanOutcome {
-  bool match;     // false: the search ends without a match
-  size_t origin;  // when match: the origin whose attempt ends the search
+  size_t origin;  // the origin whose attempt ends the search (the subject's length: the attempts
+                  // from the end of the subject are left to make)
   int budget;     // the end budget left when that attempt starts
 };
-
-// What an attempt that is alive at the end of the subject in `state` does there: the end is
-// stepped on until a step fails or the end budget runs out.
-enum class EndFate {
-  Dies,           // the first step on the end fails
-  AcceptsFirst,   // the first step reaches an accepting state
-  UsesOne,        // the first step succeeds (one unit of the budget), the second fails
-  AcceptsSecond,  // the second step reaches an accepting state (when the budget allows it)
-  UsesTwo,        // both steps succeed without accepting: the budget runs out
-};
-
-EndFate EndFateOf(const RegexProgram& p, uint32_t state) {
-  uint32_t q1 = PlainStep(p, state, kEndOfSubject);
-  if (q1 == kNoState) return EndFate::Dies;
-  if (p.states[q1].accept) return EndFate::AcceptsFirst;
-  uint32_t q2 = PlainStep(p, q1, kEndOfSubject);
-  if (q2 == kNoState) return EndFate::UsesOne;
-  return p.states[q2].accept ? EndFate::AcceptsSecond : EndFate::UsesTwo;
-}
 
 // The attempts from the origins `from`, from + 1, ..., as the search would make them one after
 // the other (none the first attempt of a search, so start anchors never match), all run in one
@@ -224,46 +225,36 @@ ScanOutcome ScanOrigins(const RegexProgram& p, const unsigned char* s, size_t le
     live.swap(next);
     ++i;
   }
-  if (live.empty()) return {true, candidate != kNoOrigin ? candidate : len, budget};
+  if (live.empty()) return {candidate != kNoOrigin ? candidate : len, budget};
 
   // At the end of the subject. Attempts alive here spend the end budget in the order of their
   // origins (all below the candidate, if there is one).
-  struct EndEvent {
-    size_t origin;
-    EndFate fate;
-  };
-  std::vector<EndEvent> events;
-  events.reserve(live.size() * 2);
+  std::vector<ScanScratch::EndEvent>& events = x.events;
+  events.clear();
   for (const LiveAttempt& a : live) {
     EndFate fate = EndFateOf(p, a.state);
     if (fate == EndFate::Dies) continue;
     events.push_back({a.first, fate});
     // Only a twin of an attempt that leaves the budget at one can be the one that exhausts it.
-    if (fate == EndFate::UsesOne && a.second != kNoOrigin && a.second < candidate)
+    if (fate == EndFate::SpendsOne && a.second != kNoOrigin && a.second < candidate)
       events.push_back({a.second, fate});
   }
   std::sort(events.begin(), events.end(),
-            [](const EndEvent& a, const EndEvent& b) { return a.origin < b.origin; });
-  for (const EndEvent& e : events) {
-    switch (e.fate) {
-      case EndFate::AcceptsFirst:
-        return {true, e.origin, budget};
-      case EndFate::UsesOne:
-        if (budget == 1) return {false, 0, 0};
-        budget = 1;
-        break;
-      case EndFate::AcceptsSecond:
-        if (budget == 1) return {false, 0, 0};
-        return {true, e.origin, budget};
-      case EndFate::UsesTwo:
-        return {false, 0, 0};
-      case EndFate::Dies:
-        break;
+            [](const ScanScratch::EndEvent& a, const ScanScratch::EndEvent& b) {
+              return a.origin < b.origin;
+            });
+  for (const ScanScratch::EndEvent& e : events) {
+    if (e.fate == EndFate::SpendsOne && budget == 2) {
+      budget = 1;
+      continue;
     }
+    // This attempt ends the search: it accepts at the end, or the budget runs out in it (with or
+    // without a match; making the attempt shows which).
+    return {e.origin, budget};
   }
   // No attempt alive at the end decided anything: the candidate's attempt ends the search, or,
   // without one, the attempts from the end of the subject are left to make.
-  return {true, candidate != kNoOrigin ? candidate : len, budget};
+  return {candidate != kNoOrigin ? candidate : len, budget};
 }
 
 }  // namespace
@@ -379,7 +370,6 @@ SearchResult SearchProgramScanAfter(const RegexProgram& p, std::string_view subj
           // Too much spent on failed attempts: find the attempt that ends the search in one
           // pass over the rest of the subject, then make that attempt.
           ScanOutcome found = ScanOrigins(p, s, len, origin, budget);
-          if (!found.match) return r;
           origin = cursor = found.origin;
           budget = found.budget;
           atStart = false;

@@ -279,6 +279,60 @@ TEST(Differential, ScanOfSeveralTextsKeepsTheirAcceptNumbers) {
   }
 }
 
+// Small texts over two letters, heavy with labels that step on the end: attempts from many
+// origins reach the end in few distinct states, and the order in which they spend the end
+// budget decides between a match, another match and none.
+std::string RandomEndPattern(std::mt19937& rng, int depth = 0) {
+  static const char* atoms[] = {"a", "b", "[ab]", ".", "$", "($)", "(a|$)", "($)($)", "\\0", "@"};
+  std::uniform_int_distribution<int> pick(0, 99);
+  std::string out;
+  int n = 1 + pick(rng) % 4;
+  for (int k = 0; k < n; ++k) {
+    int r = pick(rng);
+    if (r < 15 && depth < 2) {
+      out += "(" + RandomEndPattern(rng, depth + 1) + ")";
+    } else if (r < 22) {
+      out += "|";
+    } else {
+      out += atoms[pick(rng) % (sizeof atoms / sizeof atoms[0])];
+    }
+    int q = pick(rng);
+    if (q < 25)
+      out += "*";
+    else if (q < 32)
+      out += "+";
+    else if (q < 38)
+      out += "?";
+  }
+  return out;
+}
+
+TEST(Differential, ScanSpendsTheEndBudgetAsTheAttemptsWould) {
+  std::mt19937 rng(31337);
+  std::uniform_int_distribution<int> pick(0, 999);
+  for (int k = 0; k < 6000; ++k) {
+    int count = 1 + pick(rng) % 3;
+    std::string texts[3];
+    std::string_view views[3];
+    std::string what;
+    for (int t = 0; t < count; ++t) {
+      texts[t] = RandomEndPattern(rng);
+      views[t] = texts[t];
+      what += (t ? " , " : "") + texts[t];
+    }
+    ProgramPtr p = CompileExpressions(std::span<const std::string_view>(views, count), nullptr);
+    if (!p) continue;
+    for (int j = 0; j < 6; ++j) {
+      std::string subject = RandomRunSubject(rng, 14, j % 3 ? "ab" : "a");
+      bool longest = pick(rng) & 1;
+      bool atStart = pick(rng) & 1;
+      ASSERT_NO_FATAL_FAILURE(ExpectAgreement(*p, subject, longest, false, atStart,
+                                              {0, 1, 2, 3, 5, 8},
+                                              Show(what, subject, longest, false, atStart)));
+    }
+  }
+}
+
 // Hand-picked cases where failed attempts reach the end of the subject: the end budget, twins
 // in one state, zero-length matches at the end, match-end marks, start anchors.
 TEST(Differential, ScanAgreesWhereAttemptsReachTheEnd) {
