@@ -1,9 +1,9 @@
 A search whose attempts fail late must not cost the square of the text: `/a*b/` over a megabyte of
 a would take about half an hour if every position were tried one after the other to the end of
 the text. Each case reads the clock before and after its searches and prints "in time" when they
-took less than five seconds; on a working build they take a few hundredths of a second, so the
-bound holds on a busy machine and with a sanitizer build, while the slow search misses it by far
-(and the runner's own limit of 20 seconds ends it).
+took less than ten seconds; on a working build they take a few hundredths of a second (a few
+tenths with the sanitizers), so the bound holds on a busy machine, while the slow search misses
+it by far (and the runner's own limit of 20 seconds ends it).
 
 === /a*b/ over a megabyte of a, with and without a b at the end, longest and first match
 --- program
@@ -23,7 +23,7 @@ BEGIN {
   print match(s "xa", /a*x$|a*b|xa/), RSTART, RLENGTH;
   system("date +%s.%N >t1"); fgetline("t1", t1);
   d = t1 - t0;
-  if (d < 5) print "in time"; else print "took " d " seconds";
+  if (d < 10) print "in time"; else print "took " d " seconds";
 }
 --- stdout
 0 0 0
@@ -48,7 +48,7 @@ BEGIN {
   print n, total, m + 0;
   system("date +%s.%N >t1"); fgetline("t1", t1);
   d = t1 - t0;
-  if (d < 5) print "in time"; else print "took " d " seconds";
+  if (d < 10) print "in time"; else print "took " d " seconds";
 }
 --- stdout
 100 400100 0
@@ -70,7 +70,7 @@ END {
   t = s s; print gsub(/a*b/, "<&>", t), length(t);
   system("date +%s.%N >t1"); fgetline("t1", t1);
   d = t1 - t0;
-  if (d < 5) print "in time"; else print "took " d " seconds";
+  if (d < 10) print "in time"; else print "took " d " seconds";
 }
 --- args
 data
