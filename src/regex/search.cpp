@@ -79,6 +79,10 @@ size_t DefaultScanThreshold(size_t length) {
   return 2 * length + 256;
 }
 
+// Subjects this short are searched one origin after another whatever it costs (at most about
+// kShortSubject^2 / 2 steps), with no scan bookkeeping in the loop.
+constexpr size_t kShortSubject = 128;
+
 constexpr size_t kNoOrigin = SIZE_MAX;
 
 // The step of an attempt after its first step: start anchors off, no pair memory (programs with
@@ -163,8 +167,10 @@ struct ScanOutcome {
 //   included, hence the second origin) ends the search there.
 // The caller then makes that one attempt itself, which gives the match's extent exactly as the
 // plain rules do. Time: the subject's length times the number of distinct states alive at once.
-ScanOutcome ScanOrigins(const RegexProgram& p, const unsigned char* s, size_t len, size_t from,
-                        int budget) {
+// Kept out of line: it runs at most once per search, and inlined it would crowd the search's
+// own loop.
+[[gnu::noinline]] ScanOutcome ScanOrigins(const RegexProgram& p, const unsigned char* s, size_t len,
+                                          size_t from, int budget) {
   thread_local ScanScratch x;
   x.prepare(p.states.size());
   uint32_t* stamp = x.stamp.data();
@@ -257,21 +263,13 @@ ScanOutcome ScanOrigins(const RegexProgram& p, const unsigned char* s, size_t le
   return {candidate != kNoOrigin ? candidate : len, budget};
 }
 
-}  // namespace
-
-uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool atStart,
-                     StepMemory& memory) {
-  return Walk(program, state, ch, atStart, memory, 0);
-}
-
-SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool longest,
-                           bool anchored, bool atStart) {
-  return SearchProgramScanAfter(p, subject, longest, anchored, atStart,
-                                DefaultScanThreshold(subject.size()));
-}
-
-SearchResult SearchProgramScanAfter(const RegexProgram& p, std::string_view subject, bool longest,
-                                    bool anchored, bool atStart, size_t scanAfter) {
+// The search proper, made into both entry points below. With kMayScan, scanning starts once
+// failed attempts have taken scanAfter steps; without it the search never scans, and carries no
+// bookkeeping for it (the form for short subjects, which are most of the searches).
+template <bool kMayScan>
+[[gnu::always_inline]] inline SearchResult Search(const RegexProgram& p, std::string_view subject,
+                                                  bool longest, bool anchored, bool atStart,
+                                                  size_t scanAfter) {
   SearchResult r;
   if (!p.literal.empty()) {
     // A fixed string: the first attempt that completes is at its first occurrence (and with
@@ -292,7 +290,9 @@ SearchResult SearchProgramScanAfter(const RegexProgram& p, std::string_view subj
   const uint8_t* flags = p.flags.data();
   constexpr size_t kRow = RegexProgram::kTableSize;
   size_t origin = 0, cursor = 0, matchEnd = 0;
-  size_t wasted = 0;  // steps taken by failed attempts
+  // What failed attempts may still take before the scan starts; anchored programs have a single
+  // origin and programs with paired classes are never scanned.
+  size_t scanLeft = !kMayScan || anchored || p.pairClasses ? SIZE_MAX : scanAfter;
   int budget = 2, accept = 0;
   bool endMarked = false, firstAttempt = true;
   StepMemory memory;
@@ -359,22 +359,29 @@ SearchResult SearchProgramScanAfter(const RegexProgram& p, std::string_view subj
         // This attempt failed: back to its origin, and on to the next one (or the same origin
         // again without start anchors when the first attempt used one).
         retry = memory.anchorUsed && firstAttempt;
-        wasted += cursor - origin;
+        const size_t spent = cursor - origin;
         cursor = origin;
         endMarked = false;
         memory = StepMemory{};
         firstAttempt = false;
         if (!retry && origin != len) ++origin;
         state = 0;
-        if (wasted >= scanAfter && !anchored && !p.pairClasses && origin < len) {
+        if constexpr (!kMayScan) {
+          (void)spent;
+          (void)scanLeft;
+        } else if (spent >= scanLeft) [[unlikely]] {
           // Too much spent on failed attempts: find the attempt that ends the search in one
-          // pass over the rest of the subject, then make that attempt.
-          ScanOutcome found = ScanOrigins(p, s, len, origin, budget);
-          origin = cursor = found.origin;
-          budget = found.budget;
-          atStart = false;
-          scanAfter = SIZE_MAX;
-          continue;
+          // pass over the rest of the subject; that attempt is made next, from the cursor as
+          // it is left here.
+          if (origin < len) {
+            ScanOutcome found = ScanOrigins(p, s, len, origin, budget);
+            origin = cursor = found.origin;
+            budget = found.budget;
+            retry = true;
+          }
+          scanLeft = SIZE_MAX;
+        } else {
+          scanLeft -= spent;
         }
       }
       atStart = false;
@@ -411,6 +418,25 @@ done:
     r.accept = accept;
   }
   return r;
+}
+
+}  // namespace
+
+uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool atStart,
+                     StepMemory& memory) {
+  return Walk(program, state, ch, atStart, memory, 0);
+}
+
+SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool longest,
+                           bool anchored, bool atStart) {
+  if (subject.size() <= kShortSubject)
+    return Search<false>(p, subject, longest, anchored, atStart, SIZE_MAX);
+  return Search<true>(p, subject, longest, anchored, atStart, DefaultScanThreshold(subject.size()));
+}
+
+SearchResult SearchProgramScanAfter(const RegexProgram& p, std::string_view subject, bool longest,
+                                    bool anchored, bool atStart, size_t scanAfter) {
+  return Search<true>(p, subject, longest, anchored, atStart, scanAfter);
 }
 
 }  // namespace vorin::regex
