@@ -256,7 +256,7 @@ class Builder {
       st.transitionCount = static_cast<uint32_t>(transitions_[s].size());
       for (const RegexTransition& t : transitions_[s]) {
         if (t.kind == LabelKind::StartAnchor) st.hasStartAnchor = true;
-        if (t.kind == LabelKind::PairClass) st.hasPairClass = true;
+        if (t.kind == LabelKind::PairClass) st.hasPairClass = p.pairClasses = true;
         p.transitions.push_back(t);
       }
     }

@@ -96,7 +96,10 @@ class RegexProgram {
   int startSetCount = 0;     // characters 0..255 in startSet
   int singleStartChar = -1;  // the only character in startSet (0..255), else -1
   bool anchored = false;     // IsAnchored, computed once
-  int textCount = 0;         // number of texts compiled together
+  // Some state has a paired-class transition: attempts then carry a pair memory, so two attempts
+  // in the same state need not behave alike, and the search never runs them side by side.
+  bool pairClasses = false;
+  int textCount = 0;  // number of texts compiled together
 
   std::span<const RegexTransition> transitionsOf(uint32_t state) const {
     const RegexState& s = states[state];

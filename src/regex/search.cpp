@@ -1,10 +1,14 @@
 // Stepping and searching: the leftmost match, longest or first, with the start anchor allowed
 // only on the very first step, end anchors on the end position, the pair memory of paired
-// classes and the match-end marker. Next-state tables and the start-character set only skip
-// work; they never change which match is found.
+// classes and the match-end marker. Next-state tables, the start-character set and the scan of
+// all origins at once only skip work; they never change which match is found.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "regex/program.h"
+#include "regex/search_scan.h"
 
 namespace vorin::regex {
 
@@ -68,15 +72,204 @@ uint32_t Walk(const RegexProgram& p, uint32_t state, int c, bool atStart, StepMe
   return kNoState;
 }
 
-}  // namespace
-
-uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool atStart,
-                     StepMemory& memory) {
-  return Walk(program, state, ch, atStart, memory, 0);
+// Trying origins one at a time costs the length of every failed attempt: /a*b/ over a text of
+// n a's steps n(n+1)/2 times. Once the failed attempts of one search have cost more than this,
+// the rest of the origins are tried all at once by ScanOrigins.
+size_t DefaultScanThreshold(size_t length) {
+  return 2 * length + 256;
 }
 
-SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool longest,
-                           bool anchored, bool atStart) {
+// Subjects this short are searched one origin after another whatever it costs (at most about
+// kShortSubject^2 / 2 steps), with no scan bookkeeping in the loop.
+constexpr size_t kShortSubject = 128;
+
+constexpr size_t kNoOrigin = SIZE_MAX;
+
+// The step of an attempt after its first step: start anchors off, no pair memory (programs with
+// paired classes are never scanned).
+inline uint32_t PlainStep(const RegexProgram& p, uint32_t state, int c) {
+  if (p.flags[state] & kFlagTabled) {
+    uint16_t v = p.tables[state * RegexProgram::kTableSize + c];
+    return v == kNoTableState ? kNoState : v;
+  }
+  StepMemory unused;
+  return Walk(p, state, c, false, unused, 0);
+}
+
+// Attempts that are in the same state at the same position do the same from there on, so they
+// are kept as one: the two smallest of their origins are all that is needed (the smallest for
+// the match, the second for the end budget, see below).
+struct LiveAttempt {
+  uint32_t state;
+  size_t first;
+  size_t second;  // kNoOrigin when only one origin is in this state
+};
+
+// What an attempt that is alive at the end of the subject in `state` does there, where the end
+// is stepped on until a step fails or the end budget runs out.
+enum class EndFate {
+  Dies,       // the first step on the end fails: the attempt fails and spends nothing
+  SpendsOne,  // the first step succeeds without accepting, the second fails: one unit spent
+  EndsSearch  // the first step accepts, or two steps succeed: this attempt ends the search
+};
+
+EndFate EndFateOf(const RegexProgram& p, uint32_t state) {
+  uint32_t q1 = PlainStep(p, state, kEndOfSubject);
+  if (q1 == kNoState) return EndFate::Dies;
+  if (p.states[q1].accept) return EndFate::EndsSearch;
+  return PlainStep(p, q1, kEndOfSubject) == kNoState ? EndFate::SpendsOne : EndFate::EndsSearch;
+}
+
+// Working storage of the scan, kept between searches so that a scan allocates only when it
+// meets a larger automaton than before. `stamp` and `slot` say, per state, whether and where the
+// state is in the list being built (stamps of an older generation mean "not in it").
+struct ScanScratch {
+  std::vector<uint32_t> stamp;
+  std::vector<uint32_t> slot;
+  uint32_t generation = 0;
+  std::vector<LiveAttempt> live, next;
+  struct EndEvent {
+    size_t origin;
+    EndFate fate;
+  };
+  std::vector<EndEvent> events;
+
+  void prepare(size_t states) {
+    if (stamp.size() < states) {
+      stamp.assign(states, 0);
+      slot.assign(states, 0);
+    }
+  }
+  uint32_t fresh() {
+    if (++generation == 0) {
+      std::fill(stamp.begin(), stamp.end(), 0);
+      generation = 1;
+    }
+    return generation;
+  }
+};
+
+struct ScanOutcome {
+  size_t origin;  // the origin whose attempt ends the search (the subject's length: the attempts
+                  // from the end of the subject are left to make)
+  int budget;     // the end budget left when that attempt starts
+};
+
+// The attempts from the origins `from`, from + 1, ..., as the search would make them one after
+// the other (none the first attempt of a search, so start anchors never match), all run in one
+// pass over the subject. Which attempt ends the search:
+// - the attempt from the smallest origin that reaches an accepting state; once one has, attempts
+//   from later origins are dropped and no new ones start, and the pass goes on only while an
+//   attempt from an earlier origin is still alive (it might accept further on);
+// - unless the end budget runs out first. Only attempts that live up to the end of the subject
+//   spend it, in the order of their origins: the first that steps on the end once leaves one
+//   unit, and the next attempt that steps on the end (an earlier one's twin in the same state
+//   included, hence the second origin) ends the search there.
+// The caller then makes that one attempt itself, which gives the match's extent exactly as the
+// plain rules do. Time: the subject's length times the number of distinct states alive at once.
+// Kept out of line: it runs at most once per search, and inlined it would crowd the search's
+// own loop.
+[[gnu::noinline]] ScanOutcome ScanOrigins(const RegexProgram& p, const unsigned char* s, size_t len,
+                                          size_t from, int budget) {
+  thread_local ScanScratch x;
+  x.prepare(p.states.size());
+  uint32_t* stamp = x.stamp.data();
+  uint32_t* slot = x.slot.data();
+  const uint8_t* flags = p.flags.data();
+  std::vector<LiveAttempt>& live = x.live;
+  std::vector<LiveAttempt>& next = x.next;
+  live.clear();
+  size_t candidate = kNoOrigin;
+  uint32_t gen = x.fresh();  // the generation whose stamps mark the states in `live`
+  size_t i = from;
+  while (i < len) {
+    if (candidate == kNoOrigin) {
+      if (live.empty() && !p.startSet[s[i]]) {
+        // Nothing alive and no attempt can start here: on to the next origin that can start one.
+        if (p.singleStartChar >= 0) {
+          const void* f = std::memchr(s + i, p.singleStartChar, len - i);
+          i = f ? static_cast<size_t>(static_cast<const unsigned char*>(f) - s) : len;
+        } else {
+          do ++i;
+          while (i < len && !p.startSet[s[i]]);
+        }
+        if (i == len) break;
+      }
+      // The attempt from origin i.
+      if (stamp[0] == gen) {
+        LiveAttempt& a = live[slot[0]];
+        if (a.second == kNoOrigin) a.second = i;
+      } else {
+        stamp[0] = gen;
+        slot[0] = static_cast<uint32_t>(live.size());
+        live.push_back({0, i, kNoOrigin});
+      }
+    } else if (live.empty()) {
+      break;
+    }
+    const int c = s[i];
+    gen = x.fresh();
+    next.clear();
+    for (const LiveAttempt& a : live) {
+      uint32_t v = PlainStep(p, a.state, c);
+      if (v == kNoState) continue;
+      if (stamp[v] == gen) {
+        // Joins an attempt from an earlier origin.
+        LiveAttempt& b = next[slot[v]];
+        if (a.first < b.second) b.second = a.first;
+        continue;
+      }
+      if (flags[v] & kFlagAccept) {
+        // The leftmost attempt that accepts so far; later origins can no longer win.
+        candidate = a.first;
+        break;
+      }
+      stamp[v] = gen;
+      slot[v] = static_cast<uint32_t>(next.size());
+      next.push_back({v, a.first, a.second});
+    }
+    live.swap(next);
+    ++i;
+  }
+  if (live.empty()) return {candidate != kNoOrigin ? candidate : len, budget};
+
+  // At the end of the subject. Attempts alive here spend the end budget in the order of their
+  // origins (all below the candidate, if there is one).
+  std::vector<ScanScratch::EndEvent>& events = x.events;
+  events.clear();
+  for (const LiveAttempt& a : live) {
+    EndFate fate = EndFateOf(p, a.state);
+    if (fate == EndFate::Dies) continue;
+    events.push_back({a.first, fate});
+    // Only a twin of an attempt that leaves the budget at one can be the one that exhausts it.
+    if (fate == EndFate::SpendsOne && a.second != kNoOrigin && a.second < candidate)
+      events.push_back({a.second, fate});
+  }
+  std::sort(events.begin(), events.end(),
+            [](const ScanScratch::EndEvent& a, const ScanScratch::EndEvent& b) {
+              return a.origin < b.origin;
+            });
+  for (const ScanScratch::EndEvent& e : events) {
+    if (e.fate == EndFate::SpendsOne && budget == 2) {
+      budget = 1;
+      continue;
+    }
+    // This attempt ends the search: it accepts at the end, or the budget runs out in it (with or
+    // without a match; making the attempt shows which).
+    return {e.origin, budget};
+  }
+  // No attempt alive at the end decided anything: the candidate's attempt ends the search, or,
+  // without one, the attempts from the end of the subject are left to make.
+  return {candidate != kNoOrigin ? candidate : len, budget};
+}
+
+// The search proper, made into both entry points below. With kMayScan, scanning starts once
+// failed attempts have taken scanAfter steps; without it the search never scans, and carries no
+// bookkeeping for it (the form for short subjects, which are most of the searches).
+template <bool kMayScan>
+[[gnu::always_inline]] inline SearchResult Search(const RegexProgram& p, std::string_view subject,
+                                                  bool longest, bool anchored, bool atStart,
+                                                  size_t scanAfter) {
   SearchResult r;
   if (!p.literal.empty()) {
     // A fixed string: the first attempt that completes is at its first occurrence (and with
@@ -97,6 +290,9 @@ SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool
   const uint8_t* flags = p.flags.data();
   constexpr size_t kRow = RegexProgram::kTableSize;
   size_t origin = 0, cursor = 0, matchEnd = 0;
+  // What failed attempts may still take before the scan starts; anchored programs have a single
+  // origin and programs with paired classes are never scanned.
+  size_t scanLeft = !kMayScan || anchored || p.pairClasses ? SIZE_MAX : scanAfter;
   int budget = 2, accept = 0;
   bool endMarked = false, firstAttempt = true;
   StepMemory memory;
@@ -163,12 +359,30 @@ SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool
         // This attempt failed: back to its origin, and on to the next one (or the same origin
         // again without start anchors when the first attempt used one).
         retry = memory.anchorUsed && firstAttempt;
+        const size_t spent = cursor - origin;
         cursor = origin;
         endMarked = false;
         memory = StepMemory{};
         firstAttempt = false;
         if (!retry && origin != len) ++origin;
         state = 0;
+        if constexpr (!kMayScan) {
+          (void)spent;
+          (void)scanLeft;
+        } else if (spent >= scanLeft) [[unlikely]] {
+          // Too much spent on failed attempts: find the attempt that ends the search in one
+          // pass over the rest of the subject; that attempt is made next, from the cursor as
+          // it is left here.
+          if (origin < len) {
+            ScanOutcome found = ScanOrigins(p, s, len, origin, budget);
+            origin = cursor = found.origin;
+            budget = found.budget;
+            retry = true;
+          }
+          scanLeft = SIZE_MAX;
+        } else {
+          scanLeft -= spent;
+        }
       }
       atStart = false;
       if (state == 0 && anchored) break;
@@ -204,6 +418,25 @@ done:
     r.accept = accept;
   }
   return r;
+}
+
+}  // namespace
+
+uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool atStart,
+                     StepMemory& memory) {
+  return Walk(program, state, ch, atStart, memory, 0);
+}
+
+SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool longest,
+                           bool anchored, bool atStart) {
+  if (subject.size() <= kShortSubject)
+    return Search<false>(p, subject, longest, anchored, atStart, SIZE_MAX);
+  return Search<true>(p, subject, longest, anchored, atStart, DefaultScanThreshold(subject.size()));
+}
+
+SearchResult SearchProgramScanAfter(const RegexProgram& p, std::string_view subject, bool longest,
+                                    bool anchored, bool atStart, size_t scanAfter) {
+  return Search<true>(p, subject, longest, anchored, atStart, scanAfter);
 }
 
 }  // namespace vorin::regex
