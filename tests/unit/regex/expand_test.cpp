@@ -2,6 +2,7 @@
 // unescaped-position rule, and the limits of the expression buffer.
 #include <gtest/gtest.h>
 
+#include "../case_printing.h"
 #include "regex/escape.h"
 #include "regex/expand.h"
 #include "regex_test_util.h"
@@ -37,6 +38,10 @@ struct ExpandCase {
   const char* text;
   const char* expanded;
 };
+
+void PrintTo(const ExpandCase& c, std::ostream* os) {
+  *os << test_printing::Quoted(c.text);
+}
 
 class ExpandTable : public ::testing::TestWithParam<ExpandCase> {};
 

@@ -2,6 +2,7 @@
 // classes, zero-length matches, and searches that continue inside a text.
 #include <gtest/gtest.h>
 
+#include "../case_printing.h"
 #include "regex_test_util.h"
 
 namespace vorin::regex {
@@ -16,6 +17,12 @@ struct SearchCase {
   bool longest;
   Found expected;  // start -1 when there is no match
 };
+
+// /b+/ on "abbbc", longest
+void PrintTo(const SearchCase& c, std::ostream* os) {
+  *os << test_printing::Quoted(c.pattern) << " on " << test_printing::Quoted(c.subject) << ", "
+      << (c.longest ? "longest" : "first");
+}
 
 constexpr Found kNone{-1, 0, 0};
 
