@@ -2,28 +2,56 @@
 # `make test` builds with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs
 # every unit and end-to-end test through CTest, then does the same in an optimised build;
 # `make install` installs below PREFIX (into DESTDIR when given), `make uninstall` removes it again.
+# `make format-check` tells whether every C++ file is formatted as .clang-format says.
+#
+# The output is quiet: CMake's configure messages, its per-file progress lines and the lines of
+# passing tests are left out; compiler warnings and errors, CMake's own warnings and errors and
+# each failing test with its whole output still show. `make V=1 ...` shows everything.
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(VORIN_WERROR),ON,OFF)
 PREFIX ?= /usr/local
+V ?=
 
-.PHONY: all vorin test run install uninstall bench clean format
+# No "Entering directory" lines from the makes that CMake runs (they inherit MAKEFLAGS).
+MAKEFLAGS += --no-print-directory
+
+ifeq ($(V),)
+RULE_MESSAGES := OFF
+CTEST = sh tools/quiet-ctest.sh $(1) $(JOBS)
+Q := @
+else
+RULE_MESSAGES := ON
+CTEST = cd $(1) && ctest --output-on-failure -j $(JOBS)
+Q :=
+endif
+
+# $(call configure,DIR,OPTIONS): configures DIR quietly (CMake writes its warnings and errors on
+# standard error, which stays).
+configure = cmake -S . -B $(1) -DCMAKE_RULE_MESSAGES=$(RULE_MESSAGES) -DCMAKE_TARGET_MESSAGES=$(RULE_MESSAGES) $(2) \
+  >/dev/null
+
+.PHONY: all vorin test run install uninstall bench clean format format-check
 
 all: vorin
 
 vorin:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORIN_TESTS=OFF -DVORIN_WERROR=$(WERROR) >/dev/null
-	cmake --build build -j $(JOBS) --target vorin
+	$(Q)$(call configure,build,-DCMAKE_BUILD_TYPE=Release -DVORIN_TESTS=OFF -DVORIN_WERROR=$(WERROR))
+	$(Q)cmake --build build -j $(JOBS) --target vorin
+	@echo "build/vorin: ready"
 
 # The sanitizer build catches memory faults; the optimised build is tested too, since some code
 # (the reuse of small text blocks) is active only outside sanitizer builds. Warnings are judged in
-# the first build: GCC 12 gives false -Wrestrict warnings on string concatenation at -O3.
+# the first build: GCC 12 gives false -Wrestrict warnings on string concatenation at -O3, so the
+# optimised build leaves that one out.
 test:
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORIN_SANITIZE=ON -DVORIN_WERROR=$(WERROR) >/dev/null
-	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVORIN_WERROR=OFF >/dev/null
-	cmake --build build-release -j $(JOBS)
-	cd build-release && ctest --output-on-failure -j $(JOBS)
+	@echo "build-asan: building with AddressSanitizer and UndefinedBehaviorSanitizer"
+	$(Q)$(call configure,build-asan,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORIN_SANITIZE=ON -DVORIN_WERROR=$(WERROR))
+	$(Q)cmake --build build-asan -j $(JOBS)
+	$(Q)$(call CTEST,build-asan)
+	@echo "build-release: building optimised"
+	$(Q)$(call configure,build-release,-DCMAKE_BUILD_TYPE=Release -DVORIN_WERROR=OFF -DCMAKE_CXX_FLAGS=-Wno-restrict)
+	$(Q)cmake --build build-release -j $(JOBS)
+	$(Q)$(call CTEST,build-release)
 
 # A small example: the ten most frequent words of the README.
 run: vorin
@@ -48,11 +76,15 @@ uninstall:
 	@rm -f build/install_manifest.txt
 
 bench: vorin
-	cmake --build build -j $(JOBS)
+	$(Q)cmake --build build -j $(JOBS)
 	@if [ -x bench/run.sh ]; then bench/run.sh; fi
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Lists every place that `make format` would change and fails when there is one.
+format-check:
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf build build-asan build-release
