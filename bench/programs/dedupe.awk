@@ -1,0 +1,3 @@
+# input: keys
+# Print each distinct line once, at its first occurrence.
+!seen[$0]++
