@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(VORIN_WERROR),ON,OFF)
 
-.PHONY: all vorin test run bench clean format
+.PHONY: all vorin test run bench fuzz clean format
 
 all: vorin
 
@@ -31,8 +31,15 @@ bench: vorin
 	cmake --build build -j $(JOBS)
 	@if [ -x bench/run.sh ]; then bench/run.sh; fi
 
+# Coverage-guided fuzzing with clang's libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer:
+# builds the targets of fuzz/ in build-fuzz/ and runs each for FUZZ_SECONDS (all at once). Fails
+# when a target finds something; the findings are kept in build-fuzz/findings/<target>/.
+FUZZ_SECONDS ?= 60
+fuzz:
+	JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan build-release
+	rm -rf build build-asan build-release build-fuzz

@@ -3,17 +3,20 @@
 // programs always end. Findings: sanitizer reports, a crash, an exception escaping Run, a call
 // of exit() (libFuzzer reports "fuzz target exited"), and a file descriptor left open by a run.
 //
-// The run happens in a private temporary folder: the program is prog.vr, the inputs in1 and
-// in2, files the program writes land there too. Standard input is /dev/null, standard output
+// The run happens in a private temporary folder made under $TMPDIR (/tmp when unset), never in
+// the folder the fuzzer was started from: the program is prog.vr, the inputs in1 and in2, files
+// the program writes land there too. Standard input is /dev/null, standard output
 // goes to /dev/null (fuzz/run.sh also has libFuzzer silence standard error).
 //
 // VORIN_FUZZ_AVOID=abc leaves out the shapes of crashes already known (program_generator.h).
 // VORIN_FUZZ_DUMP=<folder> writes the generated files and the command line (args, one a line)
 // to that folder and does not run them: for reproducing a finding with the vorin binary.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,13 +28,27 @@
 namespace {
 
 vorin::fuzz::AvoidedShapes avoid;
-int firstFreeDescriptor = -1;
 const char* dumpFolder = nullptr;
 
-int FirstFreeDescriptor() {
-  int fd = ::open("/dev/null", O_RDONLY);
-  if (fd >= 0) ::close(fd);
-  return fd;
+// The open descriptors, as "fd -> what" lines (libFuzzer's own may change between runs, so
+// they are compared around each run).
+std::string OpenDescriptors() {
+  std::string out;
+  DIR* d = ::opendir("/proc/self/fd");
+  if (!d) return out;
+  int own = ::dirfd(d);
+  std::vector<std::string> lines;
+  while (dirent* e = ::readdir(d)) {
+    if (e->d_name[0] == '.' || std::atoi(e->d_name) == own) continue;
+    char target[512];
+    std::string path = std::string("/proc/self/fd/") + e->d_name;
+    ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    lines.push_back(std::string(e->d_name) + " -> " + std::string(target, n > 0 ? n : 0));
+  }
+  ::closedir(d);
+  std::sort(lines.begin(), lines.end());
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
 }
 
 void WriteFile(const std::string& path, const std::string& content) {
@@ -58,8 +75,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   avoid = vorin::fuzz::AvoidedShapesFromEnvironment();
   dumpFolder = std::getenv("VORIN_FUZZ_DUMP");
   if (dumpFolder) return 0;
-  char folder[] = "/tmp/vorin-fuzz-run-XXXXXX";
-  if (!::mkdtemp(folder) || ::chdir(folder) != 0) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/vorin-fuzz-run-XXXXXX";
+  if (!::mkdtemp(folder.data()) || ::chdir(folder.c_str()) != 0) {
     std::perror("fuzz_run: temporary folder");
     std::abort();
   }
@@ -69,7 +87,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::abort();
   }
   ::close(null);
-  firstFreeDescriptor = FirstFreeDescriptor();
   return 0;
 }
 
@@ -95,13 +112,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::string& s : storage) argv.push_back(s.data());
   argv.push_back(nullptr);
 
+  const std::string before = OpenDescriptors();
   int status = vorin::driver::Run(static_cast<int>(storage.size()), argv.data());
   if (status < 0 || status > 255) {
     std::fprintf(stderr, "fuzz_run: exit status %d out of range\n", status);
     std::abort();
   }
-  if (FirstFreeDescriptor() != firstFreeDescriptor) {
-    std::fprintf(stderr, "fuzz_run: the run left a file descriptor open\n");
+  const std::string after = OpenDescriptors();
+  if (after != before) {
+    std::fprintf(stderr, "fuzz_run: the run changed the open descriptors\nbefore:\n%safter:\n%s",
+                 before.c_str(), after.c_str());
     std::abort();
   }
   return 0;

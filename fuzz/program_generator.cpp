@@ -898,7 +898,10 @@ std::string Generator::body(Context& c, int depth) {
   }
   if (b_.chance(50)) return block(c, depth, 1 + b_.below(3));
   Context inner = c;
-  return statement(inner, depth);
+  std::string st = statement(inner, depth);
+  // The statement chosen may itself be a declaration.
+  if (avoid_.skippedLocal && st.rfind("local ", 0) == 0) st = "{ " + st + " }";
+  return st;
 }
 
 std::string Generator::block(Context& c, int depth, int count) {
