@@ -304,6 +304,9 @@ Expr Generator::assignment(Context& c, int depth, bool numeric) {
         "=", "+=", "-=", "*=", "/=", "%=", "^=", "|=", "&=", "@=", "<<=", ">>=", "\xEF="};
     const char* op = Pick(b_, ops);
     std::string target = lvalue(c, depth + 1);
+    if (avoid_.fieldArithmetic && target[0] == '$' && std::strcmp(op, "=") != 0 &&
+        std::strcmp(op, "\xEF=") != 0)
+      target = scalarName(c);
     if (std::strcmp(op, "\xEF=") == 0) {
       // Concatenating onto itself: only constants, so the text grows by a bounded step.
       return {target + " " + op + " " + stringConstant(), false};
@@ -491,8 +494,12 @@ Expr Generator::primary(Context& c, int depth, bool numeric) {
     case 4: {
       if (b_.chance(15)) return {"()", false};
       Expr inner = expr(c, depth + 1);
-      if (b_.chance(20)) return {"(" + inner.text + ", " + expr(c, depth + 1).text + ")", true};
-      return {"(" + inner.text + ")", inner.lengthens};
+      const bool list = b_.chance(20);
+      std::string text = list ? "(" + inner.text + ", " + expr(c, depth + 1).text + ")"
+                              : "(" + inner.text + ")";
+      // The group may be a lone field (`-($0)`): an operand of arithmetic gets a text instead.
+      if (numeric && avoid_.fieldArithmetic) text = "(" + text + " \"\")";
+      return {text, list || inner.lengthens};
     }
     case 5: {
       static const char* const unary[] = {"-", "+", "!", "~"};
