@@ -93,7 +93,8 @@ constexpr const char* kReadableBuiltins[] = {
     "TRANS_FROM", "TRANS_TO", "TRUE",    "DEGREES", "_arg_chk",    "ARGC",
     "ARGI",       "ARGV",     "TRACE",   "NG",      "CYCLE_COUNT", "MAX_CYCLE",
     "RLENGTH",    "RSTART",   "CLENGTH", "CSTART",  "MLENGTH",     "MSTART"};
-constexpr const char* kFiles[] = {"out1", "out2", "stdout", "stderr", "in1"};
+// Never an input operand: a rule appending to the file being read makes the input endless.
+constexpr const char* kFiles[] = {"out1", "out2", "stdout", "stderr"};
 constexpr const char* kReadFiles[] = {"in1", "out1", "in2", "stdin", "nosuchfile", "out2"};
 constexpr const char* kWords[] = {"",     "a",   "ab",    "abc", "5",  "15", "x y",  "1e3",
                                   "0x1F", " 3 ", "-2",    ".5",  "%d", "&",  "\\",   "\"",
@@ -362,7 +363,8 @@ Expr Generator::binary(Context& c, int level, int depth, bool numeric) {
     std::string key = b_.chance(70) ? scalarName(c) : "(" + lvalue(c, depth + 1) + ")";
     return {key + " in " + arrayName(c), false};
   }
-  const bool arithmetic = level >= 12 && level != 13;
+  // Bitwise and logical operators convert their operands too.
+  const bool arithmetic = (level >= 12 && level != 13) || (avoid_.fieldArithmetic && level <= 7);
   Expr left = binary(c, level + 1, depth + 1, arithmetic);
   std::string text = left.text;
   bool lengthens = false;
