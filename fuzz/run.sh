@@ -8,7 +8,8 @@
 # timeout-*, oom-*) are kept in build-fuzz/findings/<target>/ with the target's log. Exits
 # non-zero when any target found something. Environment: CXX_FUZZ (default clang++), JOBS (build
 # parallelism), VORIN_FUZZ_AVOID (fuzz_run: letters of known crash shapes to leave out, see
-# fuzz/program_generator.h).
+# fuzz/program_generator.h), FUZZ_RSS_MB (memory limit per target, default 4096: a process keeps
+# the constant texts of every program it ran, about 4 KB per fuzz_run run, so long runs grow).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,7 +43,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$findings" "$work"
   rm -f "$findings"/crash-* "$findings"/leak-* "$findings"/timeout-* "$findings"/oom-*
   # -close_fd_mask=3: the runs' own output is dropped; sanitizer reports still reach the log.
-  "$build/fuzz/$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \
+  "$build/fuzz/$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb="${FUZZ_RSS_MB:-4096}" \
     -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/" \
     "$work" "$PWD/fuzz/corpus/$t" >"$findings/log" 2>&1 &
 done
