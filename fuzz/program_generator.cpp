@@ -403,13 +403,15 @@ std::string Generator::field(Context& c, int depth, bool numeric) {
       f = "$NF";
       break;
     case 3:
-      f = "$(" + expr(c, depth + 1).text + ")";
+      // A field number converts its operand (`$($0)`, `$(x)` with x a field): a text instead.
+      f = avoid_.fieldArithmetic ? "$(" + expr(c, depth + 1).text + " \"\")"
+                                 : "$(" + expr(c, depth + 1).text + ")";
       break;
     case 4:
       f = "$" + std::string(Pick(b_, kNumbers));
       break;
     default:
-      f = "$$0";
+      f = avoid_.fieldArithmetic ? "$($0 \"\")" : "$$0";
       break;
   }
   if (numeric && avoid_.fieldArithmetic) return "(" + f + " \"\")";
