@@ -30,7 +30,7 @@ endif
 configure = cmake -S . -B $(1) -DCMAKE_RULE_MESSAGES=$(RULE_MESSAGES) -DCMAKE_TARGET_MESSAGES=$(RULE_MESSAGES) $(2) \
   >/dev/null
 
-.PHONY: all vorin test run install uninstall bench clean format format-check
+.PHONY: all vorin test run install uninstall bench fuzz clean format format-check
 
 all: vorin
 
@@ -79,6 +79,13 @@ bench: vorin
 	$(Q)cmake --build build -j $(JOBS)
 	@if [ -x bench/run.sh ]; then bench/run.sh; fi
 
+# Coverage-guided fuzzing with clang's libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer:
+# builds the targets of fuzz/ in build-fuzz/ and runs each for FUZZ_SECONDS (all at once). Fails
+# when a target finds something; the findings are kept in build-fuzz/findings/<target>/.
+FUZZ_SECONDS ?= 60
+fuzz:
+	JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
@@ -87,4 +94,4 @@ format-check:
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan build-release
+	rm -rf build build-asan build-release build-fuzz

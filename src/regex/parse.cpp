@@ -18,6 +18,11 @@ namespace {
 
 constexpr size_t kMaxClassMembers = 255;
 
+// '+' copies its element, so nested or repeated '+' (a+++..., ((a+)+)+...) doubles the graph each
+// time; past this many nodes the text does not compile instead of exhausting memory. Ordinary
+// texts (at most 4096 characters) stay far below it.
+constexpr size_t kMaxGraphNodes = size_t{1} << 17;
+
 struct Sequence {
   int32_t first;
   int32_t last;
@@ -111,8 +116,8 @@ class Parser {
     cur = n;
   }
 
-  // X+ is X followed by a copy of X under '*'.
-  void plus(int32_t p, int32_t e, int32_t& cur) {
+  // X+ is X followed by a copy of X under '*'; false when the graph would grow too large.
+  bool plus(int32_t p, int32_t e, int32_t& cur) {
     std::unordered_map<int32_t, int32_t> copyOf;
     std::vector<int32_t> order, stack{p};
     while (!stack.empty()) {
@@ -126,6 +131,7 @@ class Parser {
       if (x.second) stack.push_back(x.alt);
       if (x.kind != LabelKind::None) stack.push_back(x.next);
     }
+    if (g_.nodes.size() + order.size() > kMaxGraphNodes) return false;
     for (int32_t n : order) copyOf[n] = copyNode(n);
     for (int32_t n : order) {
       ExprNode& c = node(copyOf[n]);
@@ -135,6 +141,7 @@ class Parser {
     node(e).kind = LabelKind::FreeEdge;
     node(e).next = copyOf[p];
     star(copyOf[p], copyOf[e], cur);
+    return true;
   }
 
   void question(int32_t p, int32_t e, int32_t& cur) {
@@ -170,12 +177,13 @@ class Parser {
       if (c == '|' || c == '\n' || (inGroup && c == ')')) break;
       if (c == '*' || c == '+' || c == '?') {
         if (element < 0 || afterAnchor) return false;
-        if (c == '*')
+        if (c == '*') {
           star(element, cur, cur);
-        else if (c == '+')
-          plus(element, cur, cur);
-        else
+        } else if (c == '+') {
+          if (!plus(element, cur, cur)) return false;
+        } else {
           question(element, cur, cur);
+        }
         ++i_;
         continue;
       }

@@ -135,3 +135,30 @@ BEGIN { fprint("/dev/full", "x"); }
 Error: File Write Error: /dev/full
 --- status
 2
+
+=== a long run of '+' in a regular expression does not compile instead of exhausting memory
+--- program
+BEGIN { print "before"; if ("aaa" ~~ /a++++++++++++++++++++++++++++++++++++/) print "yes"; print "after"; }
+--- stdout
+before
+--- stderr
+Error: Unable to compile regular Expression
+--- status
+4
+
+=== nested groups under '+' in a dynamic regular expression do not exhaust memory
+--- program
+BEGIN { r = "a+"; for (i = 0; i < 30; i++) r = "(" r ")+"; print "before"; print ("aaa" ~~ r); }
+--- stdout
+before
+--- stderr
+Error: Unable to compile regular Expression
+--- status
+4
+
+=== a few repeated '+' still compile and match
+--- program
+BEGIN { r = "a+"; for (i = 0; i < 8; i++) r = "(" r ")+"; m = "xaaay" ~~ r; print m, MSTART, MLENGTH; m = "xy" ~~ /a++++++++++/; print m, "xaay" ~~ /a++++++++++y/; }
+--- stdout
+1 2 3
+0 1
