@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "compiler/compiler.h"
-#include "interp/codegen.h"
+#include "compiler/codegen.h"
 #include "interp/interpreter.h"
 #include "values/diagnostics.h"
 
@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     in.variables.skipBuiltins = true;
     compiler::ExecuteUnit unit = compiler::compileExecute(ctx, in.program, executeText);
     in.variables.skipBuiltins = false;
-    interp::GenerateUnit(*unit.body, interp::UnitMode::Action, in.strings,
+    compiler::GenerateUnit(*unit.body, compiler::UnitMode::Action, in.strings,
                          in.variables.levelCount());
-    interp::GenerateExpression(*unit.expression, in.strings);
+    compiler::GenerateExpression(*unit.expression, in.strings);
     in.program.localLists.truncate(unit.firstLocalList);
   } catch (const values::FatalError&) {
   }

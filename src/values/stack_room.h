@@ -19,10 +19,8 @@ struct StackExtent {
 };
 extern constinit thread_local StackExtent currentStack;
 
-inline uintptr_t StackAddress() {
-  volatile char probe = 0;
-  return reinterpret_cast<uintptr_t>(&probe);
-}
+// Where the caller's frame is: close enough to the stack pointer for the room checks.
+inline uintptr_t StackAddress() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)); }
 
 // Bytes left on this thread's stack; 0 when it is unknown.
 inline size_t StackRoomLeft() {
