@@ -34,7 +34,9 @@ struct BuiltinCall {
   values::ValueCell* resultRef = nullptr;
 
   // An argument as a single value: a bare array name reads its first element.
-  const values::ValueCell& arg(int i) const { return interp::ScalarOf(*args[i]); }
+  const values::ValueCell& arg(int i) const {
+    return args[i]->keys ? interp::ScalarOf(*args[i]) : *args[i];  // the call only for arrays
+  }
   // The argument's own cell (arrays and receiving variables).
   values::ValueCell& cell(int i) const { return *const_cast<values::ValueCell*>(args[i]); }
   std::string_view text(int i, values::NumberText& buf) const {

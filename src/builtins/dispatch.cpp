@@ -33,11 +33,20 @@ ValueCell* Builtins::run(int number, const ValueCell* const* args, int argc,
 }
 
 void Builtins::callBuiltin(int number, const compiler::CallSite& site) {
-  vars::EvalStack& stack = in_.stack;
   const BuiltinEntry* entry = FindBuiltin(number);
+  if (!entry) [[unlikely]] {
+    // Compiled code carries only numbers of the table; the trace still shows the call first.
+    if (in_.vm->traceOn()) {
+      ValueCell name;
+      name.setText(std::string_view());
+      in_.vm->trace("function_b", &name);
+    }
+    BadCall(in_);
+  }
+  vars::EvalStack& stack = in_.stack;
   const int argc = site.argc;
   const int given = argc < kMaxArgs ? argc : kMaxArgs;
-  const int top = stack.count();
+  const int base = stack.count() - argc;
   const ValueCell* small[16];
   std::unique_ptr<const ValueCell*[]> large;
   const ValueCell** args = small;
@@ -45,23 +54,25 @@ void Builtins::callBuiltin(int number, const compiler::CallSite& site) {
     large.reset(new const ValueCell*[given]);
     args = large.get();
   }
-  const bool values = entry && entry->form == ArgumentForm::Values;
-  for (int i = 0; i < given; ++i) {
-    const ValueCell* arg = stack.entry(top - argc + i);
-    args[i] = values && arg ? &interp::ScalarOf(*arg) : arg;
+  if (entry->form == ArgumentForm::Values) {
+    for (int i = 0; i < given; ++i) {
+      const ValueCell* arg = stack.entry(base + i);
+      args[i] = arg && arg->keys ? &interp::ScalarOf(*arg) : arg;  // the call only for arrays
+    }
+  } else {
+    for (int i = 0; i < given; ++i) args[i] = stack.entry(base + i);
   }
 
   if (in_.vm->traceOn()) {
     ValueCell name;
-    name.setText(entry ? entry->name : std::string_view());
+    name.setText(entry->name);
     in_.vm->trace("function_b", &name);
   }
-  if (!entry) BadCall(in_);
 
   ValueCell result;
   BuiltinCall call{in_, *this, in_.convertEnv(), args, given, site, result};
   entry->run(call);
-  stack.truncate(top - argc);
+  stack.truncate(base);
   if (call.resultRef) {
     stack.PushCell(call.resultRef);
   } else {

@@ -27,8 +27,9 @@ PrintEnv PrintEnvOf(const BuiltinCall& c) {
 
 namespace handlers {
 
+// The most frequent call of all: written out here (what builtins::Print does) to save a call.
 void Print(BuiltinCall& c) {
-  c.result.setInt(builtins::Print(c.builtins.outputs(), Arguments(c), PrintEnvOf(c)));
+  c.result.setInt(WriteJoined(c.builtins.outputs().standardOutput(), Arguments(c), PrintEnvOf(c)));
 }
 
 void Fprint(BuiltinCall& c) {

@@ -1,8 +1,8 @@
 // The one table of the 53 built-in functions, in their fixed order. Every layer that needs a
-// column expands this list with its own VORIN_BUILTIN and takes what it needs: the scanner and
-// the names the numbers and names (frontend/builtin_names), the compiler the argument rules
-// (compiler/builtin_checks), the dispatcher the handlers and the argument form
-// (builtins/builtin_table). A row therefore never has to be kept equal to a copy elsewhere.
+// column expands this list with its own VORIN_BUILTIN and takes what it needs: the numbers and
+// names (frontend/builtin_names, which the scanner reads), the argument rules of the compiler
+// (compiler/builtin_checks), the handlers and argument forms of the dispatcher
+// (builtins/builtin_table.h). No row has to be kept equal to a copy elsewhere.
 //
 // VORIN_BUILTIN(number, name, handler, minArgs, maxArgs, bare, variable, form, result,
 //               countName, tooFew, notVariable)
