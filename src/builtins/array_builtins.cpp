@@ -77,7 +77,7 @@ void Justify(BuiltinCall& c) {
         words.push_back(e.text());
       } else {
         NumberText buf;
-        words.emplace_back(values::CellText(e, c.env, buf));
+        words.emplace_back(values::CellText(e, c.env(), buf));
       }
     });
   }
@@ -172,7 +172,7 @@ void Split(BuiltinCall& c) {
   if (c.argc >= 3) {
     const ValueCell& s = c.arg(2);
     NumberText buf;
-    std::string_view t = values::CellText(s, c.env, buf);
+    std::string_view t = values::CellText(s, c.env(), buf);
     if (s.kind == ValueKind::Regex || t.size() >= 2) {
       sep.kind = input::SeparatorKind::Expression;
       sep.expression = input::MakeRegexSplitExpression(c.program(s));
@@ -193,7 +193,7 @@ void Split(BuiltinCall& c) {
       subject = s.text();
     } else {
       NumberText buf;
-      subject = Text(values::CellText(s, c.env, buf));
+      subject = Text(values::CellText(s, c.env(), buf));
     }
   }
   std::string_view text = subject.view();

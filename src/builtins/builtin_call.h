@@ -25,13 +25,14 @@ constexpr int64_t kCountLimit = 65536;
 struct BuiltinCall {
   interp::Interpreter& in;
   Builtins& builtins;  // the files, the formatter and what built-ins keep between calls
-  const values::ConvertEnv& env;
   const values::ValueCell* const* args;
   const int argc;
   const compiler::CallSite& site;  // the arguments' subscript counts
   values::ValueCell& result;
   // pd_sym and ud_sym give a variable's own cell instead of a value in `result`.
   values::ValueCell* resultRef = nullptr;
+
+  const values::ConvertEnv& env() const { return in.convertEnv(); }
 
   // An argument as a single value: a bare array name reads its first element.
   const values::ValueCell& arg(int i) const {
@@ -40,10 +41,10 @@ struct BuiltinCall {
   // The argument's own cell (arrays and receiving variables).
   values::ValueCell& cell(int i) const { return *const_cast<values::ValueCell*>(args[i]); }
   std::string_view text(int i, values::NumberText& buf) const {
-    return values::CellText(arg(i), env, buf);
+    return values::CellText(arg(i), env(), buf);
   }
-  int32_t integer(int i) const { return values::CellToInteger(arg(i), env); }
-  unsigned char character(int i) const { return values::CellToChar(arg(i), env); }
+  int32_t integer(int i) const { return values::CellToInteger(arg(i), env()); }
+  unsigned char character(int i) const { return values::CellToChar(arg(i), env()); }
 
   // A count, width or position: negative counts as 0; 65536 or more is `message`.
   uint32_t count(int i, std::string_view message) const { return bounded(integer(i), message); }

@@ -27,7 +27,7 @@ ValueCell* Builtins::run(int number, const ValueCell* const* args, int argc,
                          const compiler::CallSite& site, ValueCell& result) {
   const BuiltinEntry* entry = FindBuiltin(number);
   if (!entry) BadCall(in_);
-  BuiltinCall call{in_, *this, in_.convertEnv(), args, argc, site, result};
+  BuiltinCall call{in_, *this, args, argc, site, result};
   entry->run(call);
   return call.resultRef;
 }
@@ -70,7 +70,7 @@ void Builtins::callBuiltin(int number, const compiler::CallSite& site) {
   }
 
   ValueCell result;
-  BuiltinCall call{in_, *this, in_.convertEnv(), args, given, site, result};
+  BuiltinCall call{in_, *this, args, given, site, result};
   entry->run(call);
   stack.truncate(base);
   if (call.resultRef) {

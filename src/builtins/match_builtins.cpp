@@ -29,7 +29,7 @@ void Substitute(BuiltinCall& c, bool global) {
   NumberText rb, tb;
   std::string_view replacement = c.text(1, rb);
   regex::ReplacementPlan plan(replacement, &c.in.expansion);
-  std::string_view subject = values::CellText(*target, c.env, tb);
+  std::string_view subject = values::CellText(*target, c.env(), tb);
   regex::SubstituteOutcome out =
       regex::SubstituteMatches(subject, plan, *p, global, c.in.longestMatch());
   if (out.overLimit) c.fail("'(g)sub' Function Result Exceeds Limits.");

@@ -30,7 +30,7 @@ const ValueCell& Arg(const BuiltinCall& c, int i) {
 }
 
 double X(const BuiltinCall& c, int i) {
-  return values::CellToFloat(Arg(c, i), c.env);
+  return values::CellToFloat(Arg(c, i), c.env());
 }
 
 // DEGREES counts when its value is a non-zero number: an Integer as usual, but also a Float or
@@ -106,7 +106,7 @@ void Int(BuiltinCall& c) {
     return;
   }
   double whole = 0;
-  std::modf(values::CellToFloat(a, c.env), &whole);
+  std::modf(values::CellToFloat(a, c.env()), &whole);
   // Beyond the 32-bit range (either side), and NaN, the integer part stays a Float.
   if (!(whole <= kIntegerBound && whole >= -kIntegerBound - 1)) {
     SetFloatResult(c.result, whole);
@@ -122,7 +122,7 @@ void Fract(BuiltinCall& c) {
     return;
   }
   double whole = 0;
-  SetFloatResult(c.result, std::modf(values::CellToFloat(a, c.env), &whole));
+  SetFloatResult(c.result, std::modf(values::CellToFloat(a, c.env()), &whole));
 }
 
 void Pi(BuiltinCall& c) {
@@ -137,7 +137,7 @@ void Srand(BuiltinCall& c) {
   NumericState& state = c.builtins.numeric();
   uint32_t seed;
   if (c.argc > 0) {
-    seed = static_cast<uint32_t>(values::CellToInteger(Arg(c, 0), c.env)) & 0xFFFFu;
+    seed = static_cast<uint32_t>(values::CellToInteger(Arg(c, 0), c.env())) & 0xFFFFu;
   } else {
     timefmt::ClockTime now = state.readClock();
     seed = static_cast<uint32_t>(now.hour + now.minute + now.second);

@@ -20,7 +20,7 @@ ArgList Arguments(const BuiltinCall& c) {
 
 PrintEnv PrintEnvOf(const BuiltinCall& c) {
   return PrintEnv{&c.in.fields.field(0), &c.in.variables.VariableCell(vars::kOFS),
-                  &c.in.variables.VariableCell(vars::kORS), c.env};
+                  &c.in.variables.VariableCell(vars::kORS), c.env()};
 }
 
 }  // namespace
@@ -39,16 +39,16 @@ void Fprint(BuiltinCall& c) {
 
 void Printf(BuiltinCall& c) {
   c.result.setInt(builtins::Printf(c.builtins.outputs(), c.builtins.formatter(), Arguments(c),
-                                   c.env, c.in.reporter));
+                                   c.env(), c.in.reporter));
 }
 
 void Fprintf(BuiltinCall& c) {
   c.result.setInt(builtins::Fprintf(c.builtins.outputs(), c.builtins.formatter(), Arguments(c),
-                                    c.env, c.in.reporter));
+                                    c.env(), c.in.reporter));
 }
 
 void Sprintf(BuiltinCall& c) {
-  c.result.setText(builtins::Sprintf(c.builtins.formatter(), Arguments(c), c.env, c.in.reporter));
+  c.result.setText(builtins::Sprintf(c.builtins.formatter(), Arguments(c), c.env(), c.in.reporter));
 }
 
 void Getline(BuiltinCall& c) {

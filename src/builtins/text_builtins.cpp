@@ -117,7 +117,7 @@ namespace handlers {
 void Length(BuiltinCall& c) {
   NumberText buf;
   std::string_view text =
-      c.argc == 0 ? c.in.fields.recordText() : values::CellText(*c.args[0], c.env, buf);
+      c.argc == 0 ? c.in.fields.recordText() : values::CellText(*c.args[0], c.env(), buf);
   c.result.setInt(static_cast<int32_t>(text.size()));
 }
 
@@ -180,11 +180,12 @@ void Stran(BuiltinCall& c) {
   vars::VariableTable& vars = c.in.variables;
   NumberText sb, tb, fb;
   std::string_view s = c.text(0, sb);
-  std::string_view to =
-      c.argc >= 2 ? c.text(1, tb) : values::CellText(vars.VariableCell(vars::kTRANS_TO), c.env, tb);
+  std::string_view to = c.argc >= 2
+                            ? c.text(1, tb)
+                            : values::CellText(vars.VariableCell(vars::kTRANS_TO), c.env(), tb);
   std::string_view from = c.argc >= 3
                               ? c.text(2, fb)
-                              : values::CellText(vars.VariableCell(vars::kTRANS_FROM), c.env, fb);
+                              : values::CellText(vars.VariableCell(vars::kTRANS_FROM), c.env(), fb);
   // Each character's replacement by the position of its first occurrence in `from`.
   unsigned char map[256] = {};
   bool mapped[256] = {};

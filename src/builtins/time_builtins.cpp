@@ -10,7 +10,7 @@ namespace {
 
 // The format number: the low 16 bits of the argument as an unsigned number.
 unsigned FormatNumber(const BuiltinCall& c) {
-  return static_cast<uint32_t>(values::CellToInteger(c.arg(0), c.env)) & 0xFFFFu;
+  return static_cast<uint32_t>(values::CellToInteger(c.arg(0), c.env())) & 0xFFFFu;
 }
 
 }  // namespace
