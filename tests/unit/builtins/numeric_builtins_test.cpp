@@ -2,15 +2,14 @@
 // give, the random-number generator, and sdate/stime on a fixed clock with their format checks.
 #include "builtins/numeric_builtins.h"
 
-#include "builtins/builtin_table.h"
-#include "builtins/dispatch.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "builtins/builtin_table.h"
+#include "builtins/dispatch.h"
 #include "frontend/builtin_names.h"
 #include "interp/interpreter.h"
 #include "test_cells.h"
