@@ -1,14 +1,13 @@
 // The built-in dispatcher: the 53 built-in functions by number, called by the virtual machine
-// with their arguments on the evaluation stack.
+// with their arguments on the evaluation stack, and run through the built-in table.
 #pragma once
 
-#include <memory>
-
+#include "builtins/array_builtins.h"
 #include "builtins/format.h"
 #include "builtins/input_files.h"
 #include "builtins/numeric_builtins.h"
-#include "builtins/string_builtins.h"
 #include "builtins/output_files.h"
+#include "compiler/bytecode.h"
 #include "interp/interpreter.h"
 
 namespace vorin::builtins {
@@ -22,15 +21,24 @@ class Builtins final : public interp::BuiltinHandler {
   void callBuiltin(int number, const compiler::CallSite& site) override;
   void switchInput(const values::ValueCell& filename) override { inputs_.switchInput(filename); }
 
+  // Runs built-in `number` on arguments already evaluated, in the form its table row asks for.
+  // The value goes to `result`; pd_sym and ud_sym return the variable's own cell instead (else
+  // null). A number outside the table ends the run: "Bad Function Call - Internal Error.".
+  values::ValueCell* run(int number, const values::ValueCell* const* args, int argc,
+                         const compiler::CallSite& site, values::ValueCell& result);
+
   OutputFiles& outputs() { return outputs_; }
   InputFiles& inputs() { return inputs_; }
+  Formatter& formatter() { return formatter_; }
+  NumericState& numeric() { return numeric_; }
+  StringState& strings() { return strings_; }
 
  private:
   interp::Interpreter& in_;
   OutputFiles outputs_;
   InputFiles inputs_;
   Formatter formatter_;
-  NumericState numeric_;  // the random-number generator's state
+  NumericState numeric_;  // the random-number generator's state and the clock
   StringState strings_;   // justify's alternating side
 };
 

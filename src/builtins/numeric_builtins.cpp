@@ -1,13 +1,12 @@
-// The numeric built-ins (trigonometry with DEGREES, logarithms, int, fract, the random-number
-// generator, pi) and the date and time built-ins sdate and stime.
+// The handlers of the numeric built-ins: trigonometry with DEGREES, logarithms, int, fract, the
+// random-number generator and pi.
 #include "builtins/numeric_builtins.h"
 
 #include <cmath>
 #include <limits>
 
-#include "frontend/builtin_names.h"
-#include "interp/interpreter.h"
-#include "interp/vm.h"
+#include "builtins/builtin_table.h"
+#include "builtins/dispatch.h"
 
 namespace vorin::builtins {
 
@@ -24,10 +23,14 @@ constexpr double kRandomScale = 1.0 / 32767;
 constexpr double kPi = 3.141592653589793;
 
 // A missing argument reads as an empty value; a bare array name as its first element.
-const ValueCell& Arg(const ValueCell* const* args, int argc, int i) {
+const ValueCell& Arg(const BuiltinCall& c, int i) {
   static const ValueCell none;
-  if (i >= argc || !args[i]) return none;
-  return interp::ScalarOf(*args[i]);
+  if (i >= c.argc || !c.args[i]) return none;
+  return interp::ScalarOf(*c.args[i]);
+}
+
+double X(const BuiltinCall& c, int i) {
+  return values::CellToFloat(Arg(c, i), c.env());
 }
 
 // DEGREES counts when its value is a non-zero number: an Integer as usual, but also a Float or
@@ -46,131 +49,103 @@ void SetFloatResult(ValueCell& result, double v) {
   result.setFloat(v);
 }
 
-void IntOf(const ValueCell& a, const values::ConvertEnv& env, ValueCell& result) {
-  if (a.kind == ValueKind::Integer) {
-    result.setInt(a.value.i);
-    return;
-  }
-  double whole = 0;
-  std::modf(values::CellToFloat(a, env), &whole);
-  // Beyond the 32-bit range (either side), and NaN, the integer part stays a Float.
-  if (!(whole <= kIntegerBound && whole >= -kIntegerBound - 1)) {
-    SetFloatResult(result, whole);
-  } else {
-    result.setInt(static_cast<int32_t>(whole));
-  }
+// A result in radians, in degrees when DEGREES asks for them.
+void SetAngle(BuiltinCall& c, double radians) {
+  SetFloatResult(c.result, DegreesInEffect(c.in) ? radians * kDegreesPerRadian : radians);
 }
 
-void FractOf(const ValueCell& a, const values::ConvertEnv& env, ValueCell& result) {
-  if (a.kind == ValueKind::Integer) {
-    result.setFloat(0.0);
-    return;
-  }
-  double whole = 0;
-  SetFloatResult(result, std::modf(values::CellToFloat(a, env), &whole));
-}
-
-// The format number: the low 16 bits of the argument as an unsigned number.
-unsigned FormatNumber(const ValueCell& a, const values::ConvertEnv& env) {
-  return static_cast<uint32_t>(values::CellToInteger(a, env)) & 0xFFFFu;
-}
-
-void Stime(interp::Interpreter& in, const ValueCell& a, NumericState& state, ValueCell& result) {
-  unsigned n = FormatNumber(a, in.convertEnv());
-  if (n > timefmt::kLastTimeFormat) in.reporter.fatal("Incorrect Time Format.", 4);
-  timefmt::TimeText text;
-  timefmt::FormatTime(text, state.readClock(), static_cast<int>(n));
-  result.setText(text.view());
-}
-
-void Sdate(interp::Interpreter& in, const ValueCell& a, NumericState& state, ValueCell& result) {
-  unsigned n = FormatNumber(a, in.convertEnv());
-  if (n > timefmt::kLastDateFormat) in.reporter.fatal("Incorrect Date Format.", 4);
-  timefmt::TimeText text;
-  int32_t r = timefmt::FormatDate(text, state.readClock(), static_cast<int>(n));
-  if (n <= timefmt::kLastTextDateFormat) {
-    result.setText(text.view());
-  } else {
-    result.setInt(r);
-  }
+// The argument as an angle in radians.
+double AngleArgument(BuiltinCall& c) {
+  double v = X(c, 0);
+  if (DegreesInEffect(c.in)) v *= kRadiansPerDegree;
+  return v;
 }
 
 }  // namespace
 
-bool CallNumericBuiltin(interp::Interpreter& in, int number, const ValueCell* const* args, int argc,
-                        ValueCell& result, NumericState& state) {
-  const values::ConvertEnv& env = in.convertEnv();
-  auto x = [&](int i) { return values::CellToFloat(Arg(args, argc, i), env); };
-  switch (number) {
-    case frontend::katan2: {
-      double v = std::atan2(x(0), x(1));
-      SetFloatResult(result, DegreesInEffect(in) ? v * kDegreesPerRadian : v);
-      return true;
-    }
-    case frontend::kcos:
-    case frontend::ksin: {
-      double v = x(0);
-      if (DegreesInEffect(in)) v *= kRadiansPerDegree;
-      SetFloatResult(result, number == frontend::kcos ? std::cos(v) : std::sin(v));
-      return true;
-    }
-    case frontend::kacos:
-    case frontend::kasin: {
-      double v = number == frontend::kacos ? std::acos(x(0)) : std::asin(x(0));
-      SetFloatResult(result, DegreesInEffect(in) ? v * kDegreesPerRadian : v);
-      return true;
-    }
-    case frontend::kexp:
-      SetFloatResult(result, std::exp(x(0)));
-      return true;
-    case frontend::klog:
-      SetFloatResult(result, std::log(x(0)));
-      return true;
-    case frontend::klog10:
-      SetFloatResult(result, std::log10(x(0)));
-      return true;
-    case frontend::ksqrt:
-      SetFloatResult(result, std::sqrt(x(0)));
-      return true;
-    case frontend::kcosh:
-      SetFloatResult(result, std::cosh(x(0)));
-      return true;
-    case frontend::ksinh:
-      SetFloatResult(result, std::sinh(x(0)));
-      return true;
-    case frontend::kint:
-      IntOf(Arg(args, argc, 0), env, result);
-      return true;
-    case frontend::kfract:
-      FractOf(Arg(args, argc, 0), env, result);
-      return true;
-    case frontend::kpi:
-      result.setFloat(kPi);
-      return true;
-    case frontend::krand:
-      result.setFloat(NextRandom(state.randomState) * kRandomScale);
-      return true;
-    case frontend::ksrand: {
-      uint32_t seed;
-      if (argc > 0) {
-        seed = static_cast<uint32_t>(values::CellToInteger(Arg(args, argc, 0), env)) & 0xFFFFu;
-      } else {
-        timefmt::ClockTime now = state.readClock();
-        seed = static_cast<uint32_t>(now.hour + now.minute + now.second);
-      }
-      state.randomState = seed;
-      result.setInt(1);
-      return true;
-    }
-    case frontend::kstime:
-      Stime(in, Arg(args, argc, 0), state, result);
-      return true;
-    case frontend::ksdate:
-      Sdate(in, Arg(args, argc, 0), state, result);
-      return true;
-    default:
-      return false;
+namespace handlers {
+
+void Atan2(BuiltinCall& c) {
+  SetAngle(c, std::atan2(X(c, 0), X(c, 1)));
+}
+void Cos(BuiltinCall& c) {
+  SetFloatResult(c.result, std::cos(AngleArgument(c)));
+}
+void Sin(BuiltinCall& c) {
+  SetFloatResult(c.result, std::sin(AngleArgument(c)));
+}
+void Acos(BuiltinCall& c) {
+  SetAngle(c, std::acos(X(c, 0)));
+}
+void Asin(BuiltinCall& c) {
+  SetAngle(c, std::asin(X(c, 0)));
+}
+void Exp(BuiltinCall& c) {
+  SetFloatResult(c.result, std::exp(X(c, 0)));
+}
+void Log(BuiltinCall& c) {
+  SetFloatResult(c.result, std::log(X(c, 0)));
+}
+void Log10(BuiltinCall& c) {
+  SetFloatResult(c.result, std::log10(X(c, 0)));
+}
+void Sqrt(BuiltinCall& c) {
+  SetFloatResult(c.result, std::sqrt(X(c, 0)));
+}
+void Cosh(BuiltinCall& c) {
+  SetFloatResult(c.result, std::cosh(X(c, 0)));
+}
+void Sinh(BuiltinCall& c) {
+  SetFloatResult(c.result, std::sinh(X(c, 0)));
+}
+
+void Int(BuiltinCall& c) {
+  const ValueCell& a = Arg(c, 0);
+  if (a.kind == ValueKind::Integer) {
+    c.result.setInt(a.value.i);
+    return;
+  }
+  double whole = 0;
+  std::modf(values::CellToFloat(a, c.env()), &whole);
+  // Beyond the 32-bit range (either side), and NaN, the integer part stays a Float.
+  if (!(whole <= kIntegerBound && whole >= -kIntegerBound - 1)) {
+    SetFloatResult(c.result, whole);
+  } else {
+    c.result.setInt(static_cast<int32_t>(whole));
   }
 }
+
+void Fract(BuiltinCall& c) {
+  const ValueCell& a = Arg(c, 0);
+  if (a.kind == ValueKind::Integer) {
+    c.result.setFloat(0.0);
+    return;
+  }
+  double whole = 0;
+  SetFloatResult(c.result, std::modf(values::CellToFloat(a, c.env()), &whole));
+}
+
+void Pi(BuiltinCall& c) {
+  c.result.setFloat(kPi);
+}
+
+void Rand(BuiltinCall& c) {
+  c.result.setFloat(NextRandom(c.builtins.numeric().randomState) * kRandomScale);
+}
+
+void Srand(BuiltinCall& c) {
+  NumericState& state = c.builtins.numeric();
+  uint32_t seed;
+  if (c.argc > 0) {
+    seed = static_cast<uint32_t>(values::CellToInteger(Arg(c, 0), c.env())) & 0xFFFFu;
+  } else {
+    timefmt::ClockTime now = state.readClock();
+    seed = static_cast<uint32_t>(now.hour + now.minute + now.second);
+  }
+  state.randomState = seed;
+  c.result.setInt(1);
+}
+
+}  // namespace handlers
 
 }  // namespace vorin::builtins

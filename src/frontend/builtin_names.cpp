@@ -6,13 +6,15 @@ namespace vorin::frontend {
 namespace {
 
 constexpr std::string_view kNames[kBuiltinFunctionCount] = {
-    "print",  "fprint", "printf",  "fprintf",  "sprintf", "getline", "length", "strupr",  "strlwr",
-    "match",  "sub",    "gsub",    "index",    "split",   "substr",  "srev",   "strim",   "stran",
-    "stime",  "sdate",  "rotate",  "center",   "copies",  "deletec", "insert", "overlay", "remove",
-    "srange", "atan2",  "cos",     "exp",      "int",     "log",     "rand",   "sin",     "sqrt",
-    "srand",  "cosh",   "sinh",    "acos",     "asin",    "log10",   "fract",  "replace", "pi",
-    "close",  "system", "justify", "fgetline", "execute", "pd_sym",  "ud_sym", "e_type",
+#define VORIN_BUILTIN(number, name, ...) #name,
+#include "frontend/builtin_list.h"
+#undef VORIN_BUILTIN
 };
+
+// Each row's number is its position, so a row moved or inserted out of place does not compile.
+#define VORIN_BUILTIN(number, name, ...) static_assert(kNames[number - 1] == #name);
+#include "frontend/builtin_list.h"
+#undef VORIN_BUILTIN
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "builtins/builtin_table.h"
+#include "builtins/dispatch.h"
 #include "frontend/builtin_names.h"
 #include "interp/interpreter.h"
 #include "test_cells.h"
@@ -29,13 +31,23 @@ timefmt::ClockTime FixedClock() {
 
 struct Machine {
   interp::Interpreter in;
-  NumericState state{1, FixedClock};
+  Builtins builtins{in};
+  NumericState& state = builtins.numeric();
+  const compiler::CallSite site;
 
-  // Runs built-in `number`; the result is moved into `out`.
+  Machine() { state.readClock = FixedClock; }
+
+  // Runs built-in `number` through the table; the result goes to `out`. False when the table
+  // has no row for the number (nothing runs).
   bool call(int number, const std::vector<Arg>& args, ValueCell& out) {
     Cells cells(args);
     ArgList list = cells.list();
-    return CallNumericBuiltin(in, number, list.data(), static_cast<int>(list.size()), out, state);
+    return run(number, list, out);
+  }
+  bool run(int number, ArgList list, ValueCell& out) {
+    if (!FindBuiltin(number)) return false;
+    EXPECT_EQ(builtins.run(number, list.data(), static_cast<int>(list.size()), site, out), nullptr);
+    return true;
   }
   void setDegrees(const Arg& a) { SetCell(in.variables.VariableCell(vars::kDEGREES), a); }
   std::string text(const ValueCell& c) {
@@ -162,13 +174,13 @@ TEST(NumericBuiltins, IntOfInfinityAndNaNStaysFloat) {
   Cells cells;
   cells.add(N).copyScalarFrom(inf);
   ArgList list = cells.list();
-  ASSERT_TRUE(CallNumericBuiltin(m.in, frontend::kint, list.data(), 1, r, m.state));
+  ASSERT_TRUE(m.run(frontend::kint, list, r));
   EXPECT_EQ(r.kind, ValueKind::Float);
   EXPECT_TRUE(std::isinf(r.value.f));
   Cells nanCells;
   nanCells.add(N).copyScalarFrom(nan);
   list = nanCells.list();
-  ASSERT_TRUE(CallNumericBuiltin(m.in, frontend::kint, list.data(), 1, r, m.state));
+  ASSERT_TRUE(m.run(frontend::kint, list, r));
   EXPECT_EQ(r.kind, ValueKind::Float);
   EXPECT_TRUE(std::isnan(r.value.f));
 }
@@ -342,11 +354,18 @@ TEST(DateAndTime, FormatNumbersOutsideTheTablesEndTheRun) {
 
 TEST(NumericBuiltins, OtherNumbersAreNotHandled) {
   Machine m;
-  for (int number : {0, int(frontend::kprint), int(frontend::ksubstr), int(frontend::kreplace),
-                     int(frontend::kclose), int(frontend::ke_type), 54}) {
+  // Outside the table nothing runs.
+  for (int number : {0, 54}) {
     ValueCell r;
     EXPECT_FALSE(m.call(number, {I(1)}, r)) << number;
     EXPECT_EQ(r.kind, ValueKind::None);
+  }
+  // The rows of other built-ins do not run a numeric handler.
+  using namespace frontend;
+  const int numeric[] = {katan2, kcos,  kexp,  kint,  klog,  krand,  ksin,   ksqrt,
+                         ksrand, kcosh, ksinh, kacos, kasin, klog10, kfract, kpi};
+  for (int number : {kprint, ksubstr, kreplace, kclose, ke_type}) {
+    for (int n : numeric) EXPECT_NE(FindBuiltin(number)->run, FindBuiltin(n)->run) << number;
   }
 }
 

@@ -1,6 +1,7 @@
 // Tables for the substitution engine (matches, replacement specials, the length limit) and for
-// the text built-ins called directly: results and kinds, and the boundaries of their limits.
-#include "builtins/string_builtins.h"
+// the text, matching and array built-ins run through the built-in table: results and kinds, and
+// the boundaries of their limits.
+#include "builtins/dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -129,10 +130,11 @@ Outcome CallBuiltin(interp::Interpreter& in, int number, const std::vector<Arg>&
   ArgList list = cells.list();
   Outcome o;
   ValueCell result;
-  StringState state;
+  Builtins builtins(in);
+  const compiler::CallSite site;
   Failure f = ExpectFatal([&] {
-    ASSERT_TRUE(CallStringBuiltin(in, number, list.data(), static_cast<int>(list.size()), result,
-                                  nullptr, state));
+    ASSERT_EQ(builtins.run(number, list.data(), static_cast<int>(list.size()), site, result),
+              nullptr);
   });
   o.severity = f.severity;
   o.message = f.stderrText;
@@ -255,13 +257,15 @@ TEST(StringBuiltins, JustifyAlternatesPerInterpreter) {
   for (int i = 0; i < 3; ++i) {
     values::GetElement(words, values::KeyRef::integer(i + 1), in.reporter).setText(texts[i]);
   }
-  StringState state;
+  Builtins builtins(in);
+  StringState& state = builtins.strings();
+  const compiler::CallSite site;
   auto call = [&](int n, int w) {
     ValueCell count, width, result;
     count.setInt(n);
     width.setInt(w);
     const ValueCell* args[] = {&words, &count, &width};
-    EXPECT_TRUE(CallStringBuiltin(in, frontend::kjustify, args, 3, result, nullptr, state));
+    EXPECT_EQ(builtins.run(frontend::kjustify, args, 3, site, result), nullptr);
     return std::string(result.textView());
   };
   EXPECT_EQ(call(3, 10), "a  bb   cc");
@@ -308,10 +312,10 @@ TEST(StringBuiltins, RotateFollowsTheWrittenLevel) {
       arg = values::FindElement(r, k);
     }
     ValueCell result;
-    StringState state;
-    EXPECT_TRUE(
-        CallStringBuiltin(in, frontend::krotate, &arg, 1, result, c.groups ? &c.groups : nullptr,
-                          state));
+    Builtins builtins(in);
+    compiler::CallSite site;
+    if (c.groups) site.argSubscripts.push_back(c.groups);
+    EXPECT_EQ(builtins.run(frontend::krotate, &arg, 1, site, result), nullptr);
     EXPECT_EQ(result.kind, ValueKind::None);
     std::string after;
     values::VisitElements(r, [&](ValueCell& e, std::span<const values::KeyRef>) {

@@ -1,0 +1,91 @@
+// What a built-in handler receives (the interpreter, the dispatcher's state, the arguments and
+// the result cell) and the readings and result makers the handlers share.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "compiler/bytecode.h"
+#include "interp/interpreter.h"
+#include "interp/vm.h"
+#include "values/convert.h"
+#include "values/value_cell.h"
+
+namespace vorin::builtins {
+
+class Builtins;
+
+// Results and the texts some built-ins work on stay below this (the built-ins' shared buffer).
+constexpr size_t kResultLimit = 4096;
+// Counts, widths and positions are 16-bit: this and more is each built-in's own error.
+constexpr int64_t kCountLimit = 65536;
+
+// One call of a built-in: its arguments first to last, as the table's argument form gives them.
+struct BuiltinCall {
+  interp::Interpreter& in;
+  Builtins& builtins;  // the files, the formatter and what built-ins keep between calls
+  const values::ValueCell* const* args;
+  const int argc;
+  const compiler::CallSite& site;  // the arguments' subscript counts
+  values::ValueCell& result;
+  // pd_sym and ud_sym give a variable's own cell instead of a value in `result`.
+  values::ValueCell* resultRef = nullptr;
+
+  const values::ConvertEnv& env() const { return in.convertEnv(); }
+
+  // An argument as a single value: a bare array name reads its first element.
+  const values::ValueCell& arg(int i) const {
+    return args[i]->keys ? interp::ScalarOf(*args[i]) : *args[i];  // the call only for arrays
+  }
+  // The argument's own cell (arrays and receiving variables).
+  values::ValueCell& cell(int i) const { return *const_cast<values::ValueCell*>(args[i]); }
+  std::string_view text(int i, values::NumberText& buf) const {
+    return values::CellText(arg(i), env(), buf);
+  }
+  int32_t integer(int i) const { return values::CellToInteger(arg(i), env()); }
+  unsigned char character(int i) const { return values::CellToChar(arg(i), env()); }
+
+  // A count, width or position: negative counts as 0; 65536 or more is `message`.
+  uint32_t count(int i, std::string_view message) const { return bounded(integer(i), message); }
+  uint32_t bounded(int64_t v, std::string_view message) const {
+    if (v >= kCountLimit) fail(message);
+    return v < 0 ? 0 : static_cast<uint32_t>(v);
+  }
+
+  [[noreturn]] void fail(std::string_view message) const { in.reporter.fatal(message, 4); }
+
+  regex::ProgramHandle program(const values::ValueCell& c) const { return in.cellExpression(c); }
+};
+
+// memcpy that accepts an empty source without a pointer (a default string_view).
+inline void CopyBytes(char* out, const char* from, size_t n) {
+  if (n != 0) std::memcpy(out, from, n);
+}
+
+// A result of `length` characters that `fill` writes into place: one allocation, no copy; the
+// empty result is the shared empty text.
+template <class Fill>
+void SetBuilt(values::ValueCell& result, size_t length, Fill&& fill) {
+  if (length == 0) {
+    result.setText(values::Text());
+    return;
+  }
+  values::TextRep* rep = values::TextRep::allocate(static_cast<uint32_t>(length));
+  fill(rep->bytes());
+  result.adoptText(rep);
+}
+
+inline void SetCopy(values::ValueCell& result, std::string_view s) {
+  SetBuilt(result, s.size(), [&](char* out) { CopyBytes(out, s.data(), s.size()); });
+}
+
+// The text `s` centred in `width` (below kResultLimit) with `fill`; the odd fill goes right
+// (center, and justify with one word).
+void SetCentered(values::ValueCell& result, std::string_view s, size_t width, char fill);
+
+// A fill character given by the program as argument `i` (a blank when it is missing); the NUL
+// (an empty text) cannot stand in a text.
+char FillCharacter(const BuiltinCall& c, int i);
+
+}  // namespace vorin::builtins
