@@ -22,6 +22,7 @@ using values::KeyRef;
 using values::NumberText;
 using values::ValueCell;
 using values::ValueKind;
+using vars::AssignOp;
 
 namespace {
 
@@ -112,20 +113,26 @@ void Vm::matchRecord(uint16_t regexIndex) {
 // side takes the other side's kind; texts compare as unsigned bytes.
 namespace {
 
-bool CompareResult(uint8_t op, int cmp) {
+bool CompareResult(Code op, int cmp) {
   switch (op) {
-    case 38: return cmp == -1;
-    case 39: return cmp == -1 || cmp == 0;
-    case 40: return cmp == 1;
-    case 41: return cmp == 1 || cmp == 0;
-    case 42: return cmp == 0;
-    default: return cmp != 0;
+    case Code::Less:
+      return cmp == -1;
+    case Code::LessEqual:
+      return cmp == -1 || cmp == 0;
+    case Code::Greater:
+      return cmp == 1;
+    case Code::GreaterEqual:
+      return cmp == 1 || cmp == 0;
+    case Code::Equal:
+      return cmp == 0;
+    default:
+      return cmp != 0;  // NotEqual
   }
 }
 
 }  // namespace
 
-void Vm::compare(uint8_t op) {
+void Vm::compare(Code op) {
   ValueCell* right = in_.stack.PopCell();
   Held& h = held_.back();
   ValueCell* left = h.ref ? h.ref : &h.temp;
@@ -134,7 +141,7 @@ void Vm::compare(uint8_t op) {
   in_.stack.PushTemp().setInt(result ? 1 : 0);
 }
 
-bool Vm::compareCells(uint8_t op, const ValueCell& leftCell, const ValueCell& rightCell) {
+bool Vm::compareCells(Code op, const ValueCell& leftCell, const ValueCell& rightCell) {
   const ValueCell* l = &ScalarOf(leftCell);
   const ValueCell* r = &ScalarOf(rightCell);
   // The common case first: two integers.
@@ -154,7 +161,8 @@ bool Vm::compareCells(uint8_t op, const ValueCell& leftCell, const ValueCell& ri
   const values::ConvertEnv& env = in_.convertEnv();
   int cmp;
   if (lo == 1 || lo == 2) {
-    if ((op == 42 || op == 43) && l->kind == ValueKind::Regex && r->kind == ValueKind::Regex) {
+    if ((op == Code::Equal || op == Code::NotEqual) && l->kind == ValueKind::Regex &&
+        r->kind == ValueKind::Regex) {
       cmp = l->value.re == r->value.re ? 0 : 1;
     } else {
       NumberText bl, br;
@@ -178,7 +186,7 @@ bool Vm::compareCells(uint8_t op, const ValueCell& leftCell, const ValueCell& ri
   return CompareResult(op, cmp);
 }
 
-void Vm::match(uint8_t op) {
+void Vm::match(Code op) {
   ValueCell* right = in_.stack.PopCell();
   Held& h = held_.back();
   ValueCell* left = h.ref ? h.ref : &h.temp;
@@ -189,7 +197,7 @@ void Vm::match(uint8_t op) {
   in_.variables.VariableCell(vars::kMSTART)
       .setInt(r.found() ? static_cast<int32_t>(r.start) + 1 : 0);
   in_.variables.VariableCell(vars::kMLENGTH).setInt(r.found() ? static_cast<int32_t>(r.length) : 0);
-  bool result = r.found() != (op == 53);
+  bool result = r.found() != (op == Code::NoMatch);
   held_.pop_back();
   in_.stack.PushTemp().setInt(result ? 1 : 0);
 }
@@ -367,17 +375,21 @@ namespace {
 // `+`, `-` and `*` of two Integers or two Floats, straight onto the stack: between operands of
 // one kind the general rules convert nothing. False (nothing pushed) when they are needed: other
 // kinds or operators, arrays, a float result that overflows.
-bool QuickArithmetic(uint8_t op, const ValueCell& l, const ValueCell& r, vars::EvalStack& stack) {
-  if (l.kind != r.kind || l.keys || r.keys || (op != 34 && op != 35 && op != 30)) return false;
+bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::EvalStack& stack) {
+  if (l.kind != r.kind || l.keys || r.keys ||
+      (op != AssignOp::Plus && op != AssignOp::Minus && op != AssignOp::Mul)) {
+    return false;
+  }
   if (l.kind == ValueKind::Integer) {
     uint32_t a = static_cast<uint32_t>(l.value.i), b = static_cast<uint32_t>(r.value.i);
-    uint32_t v = op == 34 ? a + b : op == 35 ? a - b : a * b;
+    uint32_t v = op == AssignOp::Plus ? a + b : op == AssignOp::Minus ? a - b : a * b;
     stack.PushTemp().setInt(static_cast<int32_t>(v));
     return true;
   }
   if (l.kind == ValueKind::Float) {
-    double v = op == 34 ? l.value.f + r.value.f : op == 35 ? l.value.f - r.value.f
-                                                           : l.value.f * r.value.f;
+    double v = op == AssignOp::Plus    ? l.value.f + r.value.f
+               : op == AssignOp::Minus ? l.value.f - r.value.f
+                                       : l.value.f * r.value.f;
     if (!std::isfinite(v)) return false;
     stack.PushTemp().setFloat(v);
     return true;
@@ -555,22 +567,22 @@ OnExit(F) -> OnExit<F>;
         if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
         Held& h = held_.back();
         ValueCell& left = h.ref ? *h.ref : h.temp;
-        if (QuickArithmetic(in.a, left, *right, stack)) {
+        const auto op = static_cast<AssignOp>(in.a);
+        if (QuickArithmetic(op, left, *right, stack)) {
           held_.pop_back();
           break;
         }
-        ValueCell& result = vars::BinaryOperatorStep(actx, static_cast<vars::AssignOp>(in.a), left,
-                                                     in.b, *right, in.c, scratch_);
+        ValueCell& result = vars::BinaryOperatorStep(actx, op, left, in.b, *right, in.c, scratch_);
         ValueCell moved = std::move(result);
         held_.pop_back();
         stack.PushTemp() = std::move(moved);
         break;
       }
       case Op::Compare:
-        compare(in.a);
+        compare(compiler::OperandCode(in.a));
         break;
       case Op::Match:
-        match(in.a);
+        match(compiler::OperandCode(in.a));
         break;
       case Op::In: {
         int n = in.a;
@@ -587,7 +599,7 @@ OnExit(F) -> OnExit<F>;
       case Op::Assign: {
         // `v = value` of a single value into a plain variable: shares the value, as the
         // general rule does, without the array and side-effect steps it does not need.
-        if (in.a == 0) {
+        if (static_cast<AssignOp>(in.a) == AssignOp::Assign) {
           int top = stack.count();
           ValueCell* r = stack.entry(top - 1);
           ValueCell* l = stack.entry(top - 2);
@@ -598,7 +610,7 @@ OnExit(F) -> OnExit<F>;
             break;
           }
         }
-        vars::Assign(actx, stack, static_cast<vars::AssignOp>(in.a), in.b, in.c, false);
+        vars::Assign(actx, stack, static_cast<AssignOp>(in.a), in.b, in.c, false);
         break;
       }
       case Op::Truth: {
@@ -635,7 +647,7 @@ OnExit(F) -> OnExit<F>;
         break;
       case Op::CallBuiltin:
         in_.builtins->callBuiltin(in.b, unit.calls[in.c]);
-        if (in_.runControl) return Outcome::Request;
+        if (in_.runControl != Code::None) return Outcome::Request;
         break;
       case Op::TraceUser:
         if (traceOn()) {
@@ -646,7 +658,7 @@ OnExit(F) -> OnExit<F>;
         break;
       case Op::CallUser:
         callUser(in.b, unit.calls[in.c]);
-        if (in_.runControl) return Outcome::Request;
+        if (in_.runControl != Code::None) return Outcome::Request;
         break;
       case Op::Raise:
         if (in.a == 0) {
@@ -662,12 +674,12 @@ OnExit(F) -> OnExit<F>;
         break;
       }
       case Op::Request: {
-        uint8_t request = in.a;
-        if (request == 87) {
+        Code request = compiler::OperandCode(in.a);
+        if (request == Code::Cycle) {
           ValueCell& count = variables.VariableCell(vars::kCYCLE_COUNT);
           values::AddToInteger(count, 1, env);
           if (CellToInteger(variables.VariableCell(vars::kMAX_CYCLE), env) < count.value.i) {
-            request = 72;
+            request = Code::Next;
           }
         }
         in_.runControl = request;
@@ -801,7 +813,7 @@ OnExit(F) -> OnExit<F>;
       }
       case Op::CompareConst: {
         ValueCell* left = stack.PopCell();
-        bool result = compareCells(in.a, *left, unit.constants[in.c]);
+        bool result = compareCells(compiler::OperandCode(in.a), *left, unit.constants[in.c]);
         stack.PushTemp().setInt(result ? 1 : 0);
         break;
       }
@@ -809,8 +821,8 @@ OnExit(F) -> OnExit<F>;
         ValueCell* left = stack.PopCell();
         if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
         const ValueCell& k = unit.constants[in.c];
-        auto op = static_cast<vars::AssignOp>(in.a);
-        if (QuickArithmetic(in.a, *left, k, stack)) break;
+        const auto op = static_cast<AssignOp>(in.a);
+        if (QuickArithmetic(op, *left, k, stack)) break;
         constantOperand_.copyScalarFrom(k);
         ValueCell& result = vars::BinaryOperatorStep(actx, op, *left, in.b, constantOperand_, 0,
                                                      scratch_);
@@ -820,12 +832,12 @@ OnExit(F) -> OnExit<F>;
       }
       case Op::CompareConstJump: {
         ValueCell* left = stack.PopCell();
-        const uint8_t op = static_cast<uint8_t>(38 + (in.a & 7));
-        bool result = compareCells(op, *left, unit.constants[in.b]);
-        if ((in.a >> 3) && traceOn()) {
+        bool result =
+            compareCells(compiler::CompareJumpComparison(in.a), *left, unit.constants[in.b]);
+        if (compiler::CompareJumpTrace(in.a) != compiler::kTraceNone && traceOn()) {
           ValueCell value;
           value.setInt(result ? 1 : 0);
-          trace(kTraceWords[in.a >> 3], &value);
+          trace(kTraceWords[compiler::CompareJumpTrace(in.a)], &value);
         }
         if (!result) ip = code + in.c;
         break;
@@ -863,10 +875,9 @@ OnExit(F) -> OnExit<F>;
           break;
         }
         // Anything else takes the general road: v x into a copy, then assigned to v.
-        ValueCell& joined =
-            vars::BinaryOperatorStep(actx, vars::AssignOp::Concat, v, 0, *x, 0, scratch_);
+        ValueCell& joined = vars::BinaryOperatorStep(actx, AssignOp::Concat, v, 0, *x, 0, scratch_);
         ValueCell value = std::move(joined);
-        vars::AssignCells(actx, vars::AssignOp::Assign, v, 0, value, 0, false);
+        vars::AssignCells(actx, AssignOp::Assign, v, 0, value, 0, false);
         break;
       }
       case Op::End:

@@ -19,6 +19,7 @@ using compiler::CallSite;
 using compiler::Instr;
 using compiler::Op;
 using compiler::Unit;
+using values::Code;
 
 class Interpreter;
 
@@ -83,9 +84,9 @@ class Vm {
   void runBody(const Unit& body);
   void matchRecord(uint16_t regexIndex);
   bool caseMatches(const values::ValueCell& label, const values::ValueCell& value);
-  void compare(uint8_t op);
-  bool compareCells(uint8_t op, const values::ValueCell& left, const values::ValueCell& right);
-  void match(uint8_t op);
+  void compare(Code op);
+  bool compareCells(Code op, const values::ValueCell& left, const values::ValueCell& right);
+  void match(Code op);
   void negate(bool complement);
   void step(values::ValueCell& cell, int delta, bool subscripted);
   values::ValueCell* stable(values::ValueCell* cell);
