@@ -623,6 +623,30 @@ void Generator::block(const Stmt* s, bool sequence) {
   }
 }
 
+// A switch runs its labels in up to two passes over the same code, with a SwitchState (the value,
+// the pass, whether control is falling through, whether a default label was reached):
+//
+//   <value> SwitchStart                 pops the value; pass 1, not falling through
+//   first:
+//   case label:   SwitchCase body       falling through: straight into the body
+//                 SwitchPass2Skip next  pass 2 tests no case label
+//                 <label value> SwitchCaseTest next
+//                                       pops the label; a match falls into the body (and from
+//                                       then on falls through), no match goes to `next`
+//   default:      SwitchDefault next    notes the default; pass 1 skips its body, pass 2 falls
+//                                       into it and falls through from there
+//                 body: <statements> JumpIfContinue exit
+//                 next: ... the following label
+//   passEnd:      SwitchPassEnd first   pass 1 that reached a default: pass 2 from `first`
+//   exit:         SwitchEnd             drops the state (break jumps here)
+//                 JumpIfContinue pending  a continue noted in a case body acts here
+//
+// So pass 1 finds the first case that matches and runs on from its body through the bodies after
+// it, a default's body excepted; when it reaches the end having met a default label, pass 2 runs
+// from the default's body on. A `continue` inside a case
+// body (SetContinue) leaves the blocks it stands in but not the switch; the JumpIfContinue after
+// the body leaves the switch, and the one after SwitchEnd carries the continue to the enclosing
+// loop or switch.
 void Generator::switchStatement(const Stmt* s) {
   expression(s->expr);
   line(s->line);

@@ -1,16 +1,48 @@
-// The virtual machine's instruction loop, user-function calls and the statement trace.
+// The virtual machine's instruction loop and the operators it applies. Entering units and user
+// calls are in call.cpp, the statement trace in trace.cpp (see vm.h).
+//
+// What holds between any two instructions of a running unit:
+//
+// - The stack (Interpreter::stack) holds references to cells, never cells it owns outright. A
+//   reference is either a named cell (a variable, a local, a field, an array element, `$$0`) that
+//   an operator may assign to, or a temporary: the slot's own cell, or one moved to `keep_`. An
+//   instruction tells the two apart by the cell's name, and works on a temporary itself but on a
+//   copy of a named cell's value. Instructions that read an operand position which may hold
+//   nothing (Subscript, In, ForInStart, Delete) accept a null reference.
+// - The stack height is the language's own, so that "Stack Overflow" comes where it would come
+//   there: a two-operand operator's left operand is off the stack while its right operand is
+//   evaluated, and assignment targets, the key of `in`, built-in and user-function arguments stay
+//   on it until used. Instructions whose general form pushes more than they show check for that
+//   room first (Binary, BinaryConst, AppendGlobal).
+// - The held left operand: Hold moves the top entry to `held_` (a named cell by reference, a
+//   temporary by value); the Binary, Compare or Match after the right operand takes it back. So
+//   `held_` is a stack too, one entry per two-operand operator whose right operand is running.
+// - `keep`, the argument of execute: on a normal end (End) the stack goes back to its height at
+//   entry plus the top `keep` entries the unit made (1 for a pattern or an expression, 0 for a
+//   statement list). Every other end (return, a request, an error) goes through `unwind`, which
+//   puts back the stack height, the local levels, the held operands, the array walks, the switch
+//   states and the kept temporaries the unit had at entry.
+// - `keep_` holds temporaries moved off their slot by stable() because a reference to them
+//   outlives the slot (an array a function returned, then subscripted or walked). They go when
+//   the unit ends, or at a statement's end once the stack is back at the unit's height and no
+//   walk of the unit runs.
+// - Released array elements (deleted, or of an array replaced) may still be referred to by a
+//   stack entry, a held operand, a walk's loop variable or a parameter bound to an element, so
+//   they wait in Interpreter::graveyard. They are freed only where no such reference can be left:
+//   stack empty, nothing held, no walk, no element-bound parameter (checked at Pop, the end of a
+//   statement, and after each action).
+// - A request (next, exit, endfile, cycle) made inside a call sets Interpreter::runControl; the
+//   loop then returns at once, abandoning the rest of the expression, and `unwind` clears up.
 #include "interp/vm.h"
 
-#include <cstdint>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
-#include <exception>
 #include <string>
 
 #include "interp/interpreter.h"
 #include "regex/constant_table.h"
-#include "values/stack_room.h"
+#include "values/scope_exit.h"
 #include "vars/assign.h"
 
 namespace vorin::interp {
@@ -24,15 +56,6 @@ using values::ValueCell;
 using values::ValueKind;
 using vars::AssignOp;
 
-namespace {
-
-// Deeper recursion ends the run with "Stack Overflow" before the process stack runs out.
-constexpr int kMaxCallDepth = 100000;
-
-const char* const kTraceWords[] = {"", "if", "while", "do", "for", "switch"};
-
-}  // namespace
-
 const ValueCell& ScalarOf(const ValueCell& cell) {
   if (!cell.keys) return cell;
   static const ValueCell empty;
@@ -42,55 +65,6 @@ const ValueCell& ScalarOf(const ValueCell& cell) {
 
 Vm::Vm(Interpreter& in) : in_(in), traceCell_(&in.variables.VariableCell(vars::kTRACE)) {}
 Vm::~Vm() = default;
-
-bool Vm::traceOnSlow() const {
-  const ValueCell& t = *traceCell_;
-  switch (t.kind) {
-    case ValueKind::None:
-      return false;
-    case ValueKind::Integer:
-      return (t.value.i & 0xFFFF) != 0;
-    default:
-      return true;
-  }
-}
-
-void Vm::trace(std::string_view keyword, const ValueCell* value) {
-  const ValueCell& t = *traceCell_;
-  bool on = false;
-  switch (t.kind) {
-    case ValueKind::Regex: {
-      const regex::RegexProgram& p = in_.regexConstant(t.value.re);
-      on = regex::SearchProgram(p, keyword, false, regex::IsAnchored(p), true).found();
-      break;
-    }
-    case ValueKind::String:
-      on = t.textView() == keyword;
-      break;
-    case ValueKind::Char:
-      on = t.value.ch != 0;
-      break;
-    case ValueKind::Integer:
-      on = (t.value.i & 0xFFFF) != 0;
-      break;
-    case ValueKind::Float:
-      on = t.value.f != 0.0;
-      break;
-    case ValueKind::None:
-      break;
-  }
-  if (!on) return;
-  std::string out = "Stmt Trace: ";
-  out += keyword;
-  out += "\nStmt Value: ";
-  if (value) {
-    NumberText buf;
-    out += CellText(ScalarOf(*value), in_.convertEnv(), buf);
-  }
-  out += '\n';
-  out += in_.reporter.locationLines();
-  in_.reporter.writeDiagnostic(out);
-}
 
 ValueCell& Vm::localCell(uint16_t index, int32_t operand) {
   const int list = compiler::LocalListOf(operand);
@@ -283,20 +257,6 @@ void Vm::step(ValueCell& cell, int delta, bool subscripted) {
   vars::AfterAssign(cell, in_.assignContext());
 }
 
-void Vm::setReturnValue(ValueCell* v) {
-  returnValue_.clearValue();
-  if (values::IsArray(*v)) {
-    if (v->name) {
-      values::CopyArray(returnValue_, *v);
-    } else {
-      values::MoveArray(returnValue_, *v);
-    }
-  } else {
-    returnValue_.copyScalarFrom(*v);
-  }
-  hasReturn_ = true;
-}
-
 // The comparison of a case label with the switch value, by the label's kind.
 bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
   const values::ConvertEnv& env = in_.convertEnv();
@@ -327,49 +287,6 @@ bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
   return false;
 }
 
-bool Vm::evaluatePattern(const Unit& unit) {
-  // A pattern reports its own line. It stays in force afterwards: the scan loop puts back 0
-  // once per record, which keeps the test of a bare regular expression a plain tail call.
-  in_.reporter.location().currentActionLine = unit.startLine;
-  if (unit.bareRegex >= 0) return in_.matchRecord(static_cast<uint16_t>(unit.bareRegex));
-  in_.lastMatchStart = -1;
-  in_.lastMatchLength = 0;
-  int base = in_.stack.count();
-  Outcome o = execute(unit, 1);
-  bool truth = false;
-  if (o == Outcome::Normal && in_.stack.count() > base) truth = CellTruth(ScalarOf(*in_.stack.PopCell()));
-  in_.stack.truncate(base);
-  return truth;
-}
-
-Outcome Vm::evaluate(const Unit& unit, ValueCell& out) {
-  int base = in_.stack.count();
-  Outcome o = execute(unit, 1);
-  if (o == Outcome::Normal && in_.stack.count() > base) {
-    ValueCell* v = in_.stack.PopCell();
-    if (values::IsArray(*v)) {
-      v->name ? values::CopyArray(out, *v) : values::MoveArray(out, *v);
-    } else {
-      out.copyScalarFrom(*v);
-    }
-  }
-  in_.stack.truncate(base);
-  return o;
-}
-
-Outcome Vm::run(const Unit& unit) {
-  // An action reports its own line while it runs, and no line is in force between actions.
-  int32_t& line = in_.reporter.location().currentActionLine;
-  line = unit.startLine;
-  Outcome o = execute(unit, 0);
-  line = 0;
-  if (!in_.graveyard.empty() && in_.stack.count() == 0 && held_.empty() && walks_.empty() &&
-      elementBindings_ == 0) {
-    in_.graveyard.release();
-  }
-  return o;
-}
-
 namespace {
 
 // `+`, `-` and `*` of two Integers or two Floats, straight onto the stack: between operands of
@@ -397,15 +314,6 @@ bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::
   return false;
 }
 
-// Runs a clean-up when the scope ends, also when an error unwinds it.
-template <class F>
-struct OnExit {
-  F f;
-  ~OnExit() { f(); }
-};
-template <class F>
-OnExit(F) -> OnExit<F>;
-
 }  // namespace
 
 // The instruction loop starts on a cache-line boundary: left to the linker, its alignment moves
@@ -424,7 +332,7 @@ OnExit(F) -> OnExit<F>;
   const size_t heldBase = held_.size(), walkBase = walks_.size(), switchBase = switches_.size(),
                keepBase = keep_.size();
   bool normalEnd = false;
-  OnExit guard{[&, this] {
+  values::ScopeExit unwind{[&, this] {
     // A unit that ran to its end left everything balanced but its kept values (done at End).
     if (normalEnd) return;
     stack.truncate(stackBase);
@@ -638,12 +546,12 @@ OnExit(F) -> OnExit<F>;
         ValueCell* v = stack.PopCell();
         bool t = CellTruth(ScalarOf(*v));
         // A do loop shows the value that starts its next pass (none after the last test).
-        if (in.a && (in.a != compiler::kTraceDo || t) && traceOn()) trace(kTraceWords[in.a], v);
+        if (in.a && (in.a != compiler::kTraceDo || t) && traceOn()) traceStatement(in.a, v);
         if (t == (in.op == Op::JumpIfTrue)) ip = code + in.c;
         break;
       }
       case Op::TraceEmpty:
-        if (traceOn()) trace(kTraceWords[in.a], nullptr);
+        if (traceOn()) traceStatement(in.a, nullptr);
         break;
       case Op::CallBuiltin:
         in_.builtins->callBuiltin(in.b, unit.calls[in.c]);
@@ -837,7 +745,7 @@ OnExit(F) -> OnExit<F>;
         if (compiler::CompareJumpTrace(in.a) != compiler::kTraceNone && traceOn()) {
           ValueCell value;
           value.setInt(result ? 1 : 0);
-          trace(kTraceWords[compiler::CompareJumpTrace(in.a)], &value);
+          traceStatement(compiler::CompareJumpTrace(in.a), &value);
         }
         if (!result) ip = code + in.c;
         break;
@@ -855,26 +763,10 @@ OnExit(F) -> OnExit<F>;
         if (v.kind == ValueKind::String && !v.keys && !vars::HasAssignHook(v) && !xs.keys &&
             xs.kind != ValueKind::None) {
           NumberText buf;
-          std::string_view add = CellText(xs, env, buf);
-          values::TextRep* rep = v.value.s;
-          const uint32_t len = rep->length, n = static_cast<uint32_t>(add.size());
-          if (rep->refs == 1 && rep->capacity - len >= n) {
-            std::memcpy(rep->bytes() + len, add.data(), n);
-            rep->length = len + n;
-            rep->bytes()[len + n] = '\0';
-          } else {
-            uint64_t want = (static_cast<uint64_t>(len) + n) * 2;
-            if (want < 32) want = 32;
-            if (want > 0xFFFFFFF0u) want = static_cast<uint64_t>(len) + n;
-            values::TextRep* grown =
-                values::TextRep::allocate(len + n, static_cast<uint32_t>(want));
-            if (len) std::memcpy(grown->bytes(), rep->bytes(), len);
-            if (n) std::memcpy(grown->bytes() + len, add.data(), n);
-            v.adoptText(grown);
-          }
-          break;
+          if (values::Text::appendTo(v.value.s, CellText(xs, env, buf))) break;
         }
-        // Anything else takes the general road: v x into a copy, then assigned to v.
+        // Anything else takes the general road: v x into a copy, then assigned to v (which also
+        // reports a text that would grow too long).
         ValueCell& joined = vars::BinaryOperatorStep(actx, AssignOp::Concat, v, 0, *x, 0, scratch_);
         ValueCell value = std::move(joined);
         vars::AssignCells(actx, AssignOp::Assign, v, 0, value, 0, false);
@@ -888,142 +780,6 @@ OnExit(F) -> OnExit<F>;
         return Outcome::Normal;
     }
   }
-}
-
-namespace {
-
-// Deep recursion runs on a chain of threads, one at a time: when the thread in use has less than
-// kBodyRoom of stack left, the next function body runs on a new thread with a fresh stack while
-// this one waits. So the call depth is bounded by memory, not by the size of the process stack.
-constexpr size_t kBodyRoom = size_t{4} << 20;
-constexpr size_t kSegmentStack = size_t{64} << 20;
-
-}  // namespace
-
-void Vm::runBody(const Unit& body) {
-  if (!values::WithStackRoom(kBodyRoom, kSegmentStack, [&] { execute(body, 0); })) {
-    in_.reporter.fatal("Stack Overflow", 6);
-  }
-}
-
-// A user-function call: scalars by value, arrays by reference, a fresh set of local scopes.
-void Vm::callUser(int function, const CallSite& site) {
-  const CompiledFunction& f = in_.compiled.functions[function];
-  const frontend::UserFunction& def = *f.definition;
-  vars::VariableTable& variables = in_.variables;
-  vars::EvalStack& stack = in_.stack;
-  values::ErrorReporter& reporter = in_.reporter;
-  const values::ConvertEnv& env = in_.convertEnv();
-
-  if (++callDepth_ > kMaxCallDepth) {
-    --callDepth_;
-    reporter.fatal("Stack Overflow", 6);
-  }
-  struct DepthGuard {
-    int& depth;
-    int& elementBindings;
-    int bound = 0;
-    ~DepthGuard() {
-      --depth;
-      elementBindings -= bound;
-    }
-  } depthGuard{callDepth_, elementBindings_};
-
-  const int argc = site.argc;
-  const int params = def.declaredParams();
-  if (argc > params && !def.varargs) {
-    reporter.fatal(
-        "More Arguments For Function Than Defined. Function: " + std::string(def.name.view()) + ".",
-        4);
-  }
-  const ValueCell& check = variables.VariableCell(vars::k_arg_chk);
-  if (argc < params && check.kind == ValueKind::Integer && check.value.i != 0) {
-    reporter.fatal("Less Arguments For User Function Than Defined. Function: '" +
-                        std::string(def.name.view()) + "'.",
-                    4);
-  }
-
-  std::vector<vars::VariableTable::Level> saved = variables.saveScopes();
-  struct ScopeGuard {
-    vars::VariableTable& variables;
-    std::vector<vars::VariableTable::Level>& saved;
-    ~ScopeGuard() { variables.restoreScopes(std::move(saved)); }
-  } scopeGuard{variables, saved};
-  variables.pushLevel(&in_.program.localLists[def.localList]);
-
-  const int top = stack.count();
-  std::vector<ValueCell*> callerCells(static_cast<size_t>(params), nullptr);
-  std::vector<bool> byReference(static_cast<size_t>(params), false);
-  ValueCell* vargv = nullptr;
-  for (int i = 0; i < params || i < argc; ++i) {
-    ValueCell* arg = i < argc ? stack.entry(top - argc + i) : nullptr;
-    if (i < params) {
-      ValueCell& local = variables.LocalCell(1, i);
-      if (!arg) continue;
-      bool arrayParam = i < static_cast<int>(def.arrayParam.size()) && def.arrayParam[i];
-      bool arrayValue =
-          (i >= static_cast<int>(site.argSubscripts.size()) || site.argSubscripts[i] == 0) &&
-          values::IsArray(*arg);
-      if (arrayParam && !arrayValue && !arg->name) {
-        reporter.fatal("Constant Passed For Function Array Parameter.", 4);
-      }
-      if (arrayParam || arrayValue) {
-        if (arg->name) {
-          variables.bindLocal(1, i, arg);
-          byReference[i] = true;
-          // A parameter that is an array element keeps released elements from being freed.
-          if (!arg->keys && arg->dims > 0) {
-            ++depthGuard.bound;
-            ++elementBindings_;
-          }
-        } else {
-          values::MoveArray(local, *arg);
-          local.copyScalarFrom(*arg);
-        }
-      } else {
-        local.copyScalarFrom(*arg);
-      }
-      if (arg->name) callerCells[i] = arg;
-      continue;
-    }
-    // Extra arguments of a variable argument list: vargc counts them, vargv holds them.
-    if (!vargv) {
-      variables.LocalCell(1, params).setInt(argc - params);
-      vargv = &variables.LocalCell(1, params + 1);
-    }
-    ValueCell& element = values::GetElement(*vargv, KeyRef::integer(i - params + 1), reporter);
-    element.copyScalarFrom(*arg);
-  }
-  stack.truncate(top - argc);
-
-  bool savedContinue = continuePending_;
-  continuePending_ = false;
-  hasReturn_ = false;
-  if (f.body) {
-    // The body reports the function's lines; back in the caller, the caller's line holds again.
-    int32_t& line = reporter.location().currentActionLine;
-    const int32_t callerLine = line;
-    line = f.body->startLine;
-    runBody(*f.body);
-    line = callerLine;
-  }
-  continuePending_ = savedContinue;
-  ValueCell result;
-  if (hasReturn_) {
-    result = std::move(returnValue_);
-    returnValue_.clearValue();
-    hasReturn_ = false;
-  }
-
-  // An array built in a parameter that the caller passed as a plain variable reaches it.
-  for (int i = 0; i < params; ++i) {
-    if (byReference[i] || !callerCells[i]) continue;
-    bool own = false;
-    ValueCell* local = variables.existingLocal(1, i, &own);
-    if (local && own && values::IsArray(*local)) values::MoveArray(*callerCells[i], *local);
-  }
-  (void)env;
-  stack.PushTemp() = std::move(result);
 }
 
 }  // namespace vorin::interp
