@@ -2,12 +2,13 @@
 // and `execute` use (an action, a pattern, an expression), user-function calls with their
 // argument binding and return value, and the chain of stack segments that lets recursion go as
 // deep as memory allows.
+#include "interp/vm.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "interp/interpreter.h"
-#include "interp/vm.h"
 #include "values/scope_exit.h"
 #include "values/stack_room.h"
 

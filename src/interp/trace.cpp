@@ -1,9 +1,10 @@
 // The statement trace, as Lua's ldebug holds its hooks: TRACE selects the statements whose keyword
 // and value are reported on the diagnostic stream with the location lines.
+#include "interp/vm.h"
+
 #include <string>
 
 #include "interp/interpreter.h"
-#include "interp/vm.h"
 #include "regex/constant_table.h"
 
 namespace vorin::interp {

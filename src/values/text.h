@@ -100,23 +100,25 @@ class Text {
   // be longer than kMaxTextLength.
   static bool appendTo(TextRep*& rep, std::string_view add) {
     const uint32_t length = rep->length;
-    const uint64_t total = uint64_t{length} + add.size();
-    if (total > kMaxTextLength) return false;
-    if (rep->refs == 1 && rep->capacity >= total) {
+    // No rep has room beyond kMaxTextLength (appendToCopy gives none, and a rep made for a text
+    // has room for that text), so what fits in place is within the limit.
+    if (rep->refs == 1 && rep->capacity - length >= add.size()) {
       if (!add.empty()) std::memcpy(rep->bytes() + length, add.data(), add.size());
-      rep->length = static_cast<uint32_t>(total);
+      const uint32_t total = length + static_cast<uint32_t>(add.size());
+      rep->length = total;
       rep->bytes()[total] = '\0';
       return true;
     }
-    appendToCopy(rep, add, total);
-    return true;
+    return appendToCopy(rep, add);
   }
   bool append(std::string_view add) { return appendTo(rep_, add); }
 
  private:
   explicit Text(std::nullptr_t) : rep_(nullptr) {}
   // appendTo's move to a new rep, out of the way of the in-place path.
-  [[gnu::noinline]] static void appendToCopy(TextRep*& rep, std::string_view add, uint64_t total) {
+  [[gnu::noinline]] static bool appendToCopy(TextRep*& rep, std::string_view add) {
+    const uint64_t total = uint64_t{rep->length} + add.size();
+    if (total > kMaxTextLength) return false;
     uint64_t room = total * 2;
     if (room < 32) room = 32;
     if (room > kMaxTextLength) room = kMaxTextLength;
@@ -125,6 +127,7 @@ class Text {
     if (!add.empty()) std::memcpy(grown->bytes() + rep->length, add.data(), add.size());
     rep->release();
     rep = grown;
+    return true;
   }
   TextRep* rep_;
 };

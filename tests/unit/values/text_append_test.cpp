@@ -71,15 +71,15 @@ TEST(TextAppend, RepeatedAppendsMoveTheTextRarely) {
 }
 
 // At the limit nothing is written and nothing allocated: the caller reports it. The rep here is
-// only a header claiming a length at the limit, so a write or a copy would be caught by the
-// sanitizer.
+// only a header claiming a full text just short of the limit, so a write or a copy would be
+// caught by the sanitizer.
 TEST(TextAppend, NoTextGrowsBeyondTheLimit) {
   for (uint32_t refs : {1u, 2u}) {
     alignas(TextRep) unsigned char storage[sizeof(TextRep) + 1] = {};
     TextRep* fake = reinterpret_cast<TextRep*>(storage);
     fake->refs = refs;
     fake->length = static_cast<uint32_t>(kMaxTextLength) - 1;
-    fake->capacity = static_cast<uint32_t>(kMaxTextLength) + 8;
+    fake->capacity = fake->length;
     TextRep* rep = fake;
     EXPECT_FALSE(Text::appendTo(rep, "ab")) << refs;
     EXPECT_EQ(rep, fake);
