@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "compiler/compiler.h"
 #include "compiler/codegen.h"
+#include "compiler/compiler.h"
 #include "interp/interpreter.h"
 #include "interp/vm.h"
 #include "values/array.h"
+#include "values/scope_exit.h"
 #include "values/stack_room.h"
 
 namespace vorin::builtins {
@@ -57,20 +58,15 @@ void Execute(interp::Interpreter& in, const ValueCell* const* args, int argc,
   loc.executeTrap = trap;
   // The caller's line holds again afterwards, also when a trapped error left the text inside a
   // function.
-  struct Restore {
-    interp::Interpreter& in;
-    values::LocationState& loc;
-    int stackHeight, localLists;
-    int32_t line;
-    ~Restore() {
-      loc.insideExecute = false;
-      loc.executeTrap = false;
-      loc.currentActionLine = line;
-      in.variables.skipBuiltins = false;
-      in.stack.truncate(stackHeight);
-      in.program.localLists.truncate(localLists);
-    }
-  } restore{in, loc, stackHeight, localLists, loc.currentActionLine};
+  const int32_t line = loc.currentActionLine;
+  values::ScopeExit restore{[&] {
+    loc.insideExecute = false;
+    loc.executeTrap = false;
+    loc.currentActionLine = line;
+    in.variables.skipBuiltins = false;
+    in.stack.truncate(stackHeight);
+    in.program.localLists.truncate(localLists);
+  }};
 
   try {
     std::string text;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "frontend/builtin_names.h"
 #include "interp/interpreter.h"
 #include "vars/assign.h"
 
@@ -96,7 +97,7 @@ bool InputFiles::readMainRecord(std::string_view& record) {
 }
 
 int32_t InputFiles::callInput(int number, const ValueCell* const* args, int argc) {
-  const bool named = number == 49;  // fgetline
+  const bool named = number == frontend::kfgetline;
   Source* source;
   ValueCell* target;
   if (named) {

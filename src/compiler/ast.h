@@ -10,11 +10,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "frontend/code.h"
+#include "values/codes.h"
 
 namespace vorin::compiler {
 
-using frontend::Code;
+using values::Code;
 
 // Bump allocator for tree nodes. Nodes are trivially destructible, so the arena frees whole
 // blocks and never runs destructors.
@@ -74,6 +74,8 @@ struct Span {
   bool empty() const { return size == 0; }
 };
 
+// The order is relied on: the constants come first (Expr::isConstant tests `<= Char`), and the
+// kinds with operands are the range Field to Assign (the code generator tests the range).
 enum class ExprKind : uint8_t {
   Integer,        // intValue
   Float,          // floatValue

@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "values/codes.h"
 #include "values/value_cell.h"
 
 namespace vorin::compiler {
 
+using values::Code;
+
+// Operand a of Binary, BinaryConst, Assign, Compare, CompareConst, Match and Request names an
+// operator or a request by its code (values/codes.h); Assign's 0 is plain `=`.
 enum class Op : uint8_t {
   Line,               // c: the source line of what follows (currentActionLine)
   PushConst,          // b: constant; a temporary copy is pushed (operators may convert it)
@@ -31,8 +36,8 @@ enum class Op : uint8_t {
   PreStep,      // a: 1 for ++, 0 for --; b: 1 when the operand was reached through subscripts
   PostStep,     // as PreStep; pushes the old value
   Binary,       // a: operator code; b: left subscript count; c: right subscript count
-  Compare,      // a: comparison code (38 to 43)
-  Match,        // a: 52 (~~) or 53 (!~)
+  Compare,      // a: comparison code (Less to NotEqual)
+  Match,        // a: Code::Match (~~) or Code::NoMatch (!~)
   In,           // a: prefix keys; stack: key, array, prefix keys; true when the element exists
   Assign,       // a: 0 for =, else the operator code; b: left count; c: right count
   Truth,        // pops, pushes Integer 0/1
@@ -48,7 +53,7 @@ enum class Op : uint8_t {
   Raise,        // a: severity, b: message
   // --- statements ---
   ExitValue,        // pops; its integer value becomes the exit status (low 16 bits)
-  Request,          // a: 72 next, 73 exit, 86 endfile, 87 cycle: ends the unit with the request
+  Request,          // a: Code::Next, Exit, EndFile or Cycle: ends the unit with the request
   Return,           // a: 1 with a value on the stack
   LocalOpen,        // b: local-list number, c: its level (0-based), fixed when compiled
   LocalClose,       // c: the level count to go back to
@@ -74,7 +79,7 @@ enum class Op : uint8_t {
   BinaryConst,   // a: operator code; b: left subscript count; c: constant (the right operand)
   StepRef,       // a: 1 for ++, 0 for --; pops an element and steps it (`a[k]++;` as a statement)
   AppendGlobal,  // b: variable. `v = v x;` as a statement: stack holds v's cell and x
-  // A condition `x op constant` and its jump: a = trace keyword << 3 | (comparison code - 38),
+  // A condition `x op constant` and its jump: a = CompareJumpOperand(trace keyword, comparison),
   // b: constant, c: target when false. The left operand is on the stack.
   CompareConstJump,
   End,
@@ -89,6 +94,28 @@ enum TraceWord : uint8_t {
   kTraceFor,
   kTraceSwitch
 };
+
+// Operand a naming a code, and back.
+constexpr uint8_t CodeOperand(Code c) {
+  return static_cast<uint8_t>(c);
+}
+constexpr Code OperandCode(uint8_t a) {
+  return static_cast<Code>(a);
+}
+
+// CompareConstJump's operand a: the trace keyword above three bits that hold the comparison as its
+// distance from Less (the comparisons are consecutive codes, see values/codes.h).
+static_assert(kTraceSwitch < 32);  // a trace keyword fits in the five bits above
+constexpr uint8_t CompareJumpOperand(TraceWord trace, Code comparison) {
+  return static_cast<uint8_t>((trace << 3) |
+                              (values::CodeNumber(comparison) - values::CodeNumber(Code::Less)));
+}
+constexpr Code CompareJumpComparison(uint8_t a) {
+  return static_cast<Code>(values::CodeNumber(Code::Less) + (a & 7));
+}
+constexpr TraceWord CompareJumpTrace(uint8_t a) {
+  return static_cast<TraceWord>(a >> 3);
+}
 
 // Operand c of an instruction naming a local: its level (0-based) in the low 16 bits and, above
 // them, 1 + the local list of the `local` statement that declares the level, or 0 for a level

@@ -15,7 +15,6 @@ using compiler::Expr;
 using compiler::ExprKind;
 using compiler::Stmt;
 using compiler::StmtKind;
-using frontend::Code;
 
 namespace {
 
@@ -146,7 +145,7 @@ class Generator {
         lastBound_ != u_.code.size() && u_.code.back().c < 65536) {
       Instr& cmp = u_.code.back();
       uint16_t constantIndex = static_cast<uint16_t>(cmp.c);
-      uint8_t packed = static_cast<uint8_t>((trace << 3) | (cmp.a - 38));
+      uint8_t packed = CompareJumpOperand(trace, OperandCode(cmp.a));
       u_.code.pop_back();
       emitTo(Op::CompareConstJump, label, packed, constantIndex);
       return;
@@ -312,10 +311,9 @@ void Generator::binaryTail(const Expr* e, int leftCount) {
     // A constant right operand needs no trip through the stack.
     line(e->line);
     if (IsComparison(e->op)) {
-      emit(Op::CompareConst, static_cast<uint8_t>(e->op), 0, constantOf(e->b));
+      emit(Op::CompareConst, CodeOperand(e->op), 0, constantOf(e->b));
     } else {
-      emit(Op::BinaryConst, static_cast<uint8_t>(e->op),
-           static_cast<uint16_t>(leftCount), constantOf(e->b));
+      emit(Op::BinaryConst, CodeOperand(e->op), static_cast<uint16_t>(leftCount), constantOf(e->b));
     }
     return;
   }
@@ -323,10 +321,9 @@ void Generator::binaryTail(const Expr* e, int leftCount) {
   expression(e->b);
   line(e->line);
   if (IsComparison(e->op)) {
-    emit(Op::Compare, static_cast<uint8_t>(e->op));
+    emit(Op::Compare, CodeOperand(e->op));
   } else {
-    emit(Op::Binary, static_cast<uint8_t>(e->op), static_cast<uint16_t>(leftCount),
-         SubscriptCount(e->b));
+    emit(Op::Binary, CodeOperand(e->op), static_cast<uint16_t>(leftCount), SubscriptCount(e->b));
   }
 }
 
@@ -338,7 +335,7 @@ void Generator::matchOperator(const Expr* e) {
   expression(e->b);
   matchOperand_ = saved;
   line(e->line);
-  emit(Op::Match, static_cast<uint8_t>(e->op));
+  emit(Op::Match, CodeOperand(e->op));
 }
 
 bool Generator::missingOperand(const Expr* e) {
@@ -397,9 +394,22 @@ void Generator::primaryWithPrefix(const Expr* e, int& prefixKeys) {
   expression(e);
 }
 
+// The kinds that have operands, which missingOperand examines, are the ExprKind range Field to
+// Assign: one test of the range keeps the check off constants and variables.
+constexpr bool HasOperands(ExprKind k) {
+  return k >= ExprKind::Field && k <= ExprKind::Assign;
+}
+static_assert(!HasOperands(ExprKind::Local) && HasOperands(ExprKind::Field) &&
+              HasOperands(ExprKind::MatchedText) && HasOperands(ExprKind::Unary) &&
+              HasOperands(ExprKind::PreIncrement) && HasOperands(ExprKind::PostIncrement) &&
+              HasOperands(ExprKind::Subscript) && HasOperands(ExprKind::Binary) &&
+              HasOperands(ExprKind::In) && HasOperands(ExprKind::Logical) &&
+              HasOperands(ExprKind::Conditional) && HasOperands(ExprKind::Assign) &&
+              !HasOperands(ExprKind::BuiltinCall));
+
 void Generator::expression(const Expr* e) {
   if (!e) return;
-  if (e->kind >= ExprKind::Field && e->kind <= ExprKind::Assign && missingOperand(e)) return;
+  if (HasOperands(e->kind) && missingOperand(e)) return;
   switch (e->kind) {
     case ExprKind::Integer:
     case ExprKind::Float:
@@ -522,7 +532,7 @@ void Generator::expression(const Expr* e) {
       expression(e->a);
       expression(e->b);
       line(e->line);
-      emit(Op::Assign, e->op == Code::End ? 0 : static_cast<uint8_t>(e->op),
+      emit(Op::Assign, e->op == Code::End ? 0 : CodeOperand(e->op),
            static_cast<uint16_t>(SubscriptCount(e->a)), SubscriptCount(e->b));
       return;
     case ExprKind::BuiltinCall:
@@ -613,6 +623,30 @@ void Generator::block(const Stmt* s, bool sequence) {
   }
 }
 
+// A switch runs its labels in up to two passes over the same code, with a SwitchState (the value,
+// the pass, whether control is falling through, whether a default label was reached):
+//
+//   <value> SwitchStart                 pops the value; pass 1, not falling through
+//   first:
+//   case label:   SwitchCase body       falling through: straight into the body
+//                 SwitchPass2Skip next  pass 2 tests no case label
+//                 <label value> SwitchCaseTest next
+//                                       pops the label; a match falls into the body (and from
+//                                       then on falls through), no match goes to `next`
+//   default:      SwitchDefault next    notes the default; pass 1 skips its body, pass 2 falls
+//                                       into it and falls through from there
+//                 body: <statements> JumpIfContinue exit
+//                 next: ... the following label
+//   passEnd:      SwitchPassEnd first   pass 1 that reached a default: pass 2 from `first`
+//   exit:         SwitchEnd             drops the state (break jumps here)
+//                 JumpIfContinue pending  a continue noted in a case body acts here
+//
+// So pass 1 finds the first case that matches and runs on from its body through the bodies after
+// it, a default's body excepted; when it reaches the end having met a default label, pass 2 runs
+// from the default's body on. A `continue` inside a case
+// body (SetContinue) leaves the blocks it stands in but not the switch; the JumpIfContinue after
+// the body leaves the switch, and the one after SwitchEnd carries the continue to the enclosing
+// loop or switch.
 void Generator::switchStatement(const Stmt* s) {
   expression(s->expr);
   line(s->line);
@@ -792,13 +826,13 @@ void Generator::statement(const Stmt* s) {
       continueStatement();
       return;
     case StmtKind::Next:
-      emit(Op::Request, 72);
+      emit(Op::Request, CodeOperand(Code::Next));
       return;
     case StmtKind::EndFile:
-      emit(Op::Request, 86);
+      emit(Op::Request, CodeOperand(Code::EndFile));
       return;
     case StmtKind::Cycle:
-      emit(Op::Request, 87);
+      emit(Op::Request, CodeOperand(Code::Cycle));
       return;
     case StmtKind::Exit:
       if (s->expr && Pushes(s->expr) > 0) {
@@ -806,7 +840,7 @@ void Generator::statement(const Stmt* s) {
         line(s->line);
         emit(Op::ExitValue);
       }
-      emit(Op::Request, 73);
+      emit(Op::Request, CodeOperand(Code::Exit));
       return;
     case StmtKind::Return:
       if (s->expr && Pushes(s->expr) > 0) {

@@ -347,7 +347,7 @@ Expr* Parser::primary() {
                                             ExprKind::Regex,  ExprKind::Char,   ExprKind::Integer,
                                             ExprKind::Float,  ExprKind::Global, ExprKind::Local};
       kind = frontend::CodeNumber(cur());
-      e = node(kKinds[kind - 3]);
+      e = node(kKinds[kind - frontend::CodeNumber(Code::String)]);
       e->intValue = tok_.intValue;
       if (cur() == Code::Float) e->floatValue = tok_.floatValue;
       e->index = tok_.index;

@@ -12,15 +12,17 @@
 
 namespace vorin::compiler {
 
-// Operand kinds the compile-time checks keep on the ScanStack.
+// Operand kinds the compile-time checks keep on the ScanStack: the code of the token that made the
+// operand (an operand token pushes its own code), or the code of the kind an operator yields.
 enum OperandKind : uint16_t {
-  kKindString = 3,  // string constant, concatenation
-  kKindRegex = 6,
-  kKindChar = 7,
-  kKindNumber = 8,  // integer constant, result of most operators, `()`
-  kKindFloat = 9,
-  kKindGlobal = 10,  // global, field, element of a global array, pd_sym/ud_sym result
-  kKindLocal = 11,
+  kKindString = values::CodeNumber(Code::String),  // string constant, concatenation
+  kKindRegex = values::CodeNumber(Code::Regex),
+  kKindChar = values::CodeNumber(Code::Char),
+  kKindNumber = values::CodeNumber(Code::Integer),  // integer constant, most operators, `()`
+  kKindFloat = values::CodeNumber(Code::Float),
+  kKindGlobal = values::CodeNumber(Code::Global),  // global, field, element of a global array,
+                                                   // pd_sym/ud_sym result
+  kKindLocal = values::CodeNumber(Code::Local),
 };
 
 constexpr int kScanStackSize = 386;

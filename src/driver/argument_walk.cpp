@@ -101,7 +101,7 @@ void ArgumentWalk(interp::Interpreter& in, builtins::InputFiles& inputs) {
     inputs.openInput(text);
     ProcessFile(in, inputs);
     inputs.closeInput();
-    if (in.runControl != 0) break;
+    if (in.runControl != values::Code::None) break;
   }
   if (files == 0) {
     inputs.openStandardInput();

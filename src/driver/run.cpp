@@ -79,14 +79,14 @@ int RunProgram(interp::Interpreter& in, builtins::Builtins& builtins, int argc, 
   RunActions(in, in.compiled.begin);
   in.reporter.location().currentActionLine = 0;
   // An exit in BEGIN ends the BEGIN phase and skips the input altogether.
-  bool exitInBegin = in.runControl == 73;
-  in.runControl = 0;
+  bool exitInBegin = in.runControl == values::Code::Exit;
+  in.runControl = values::Code::None;
   const interp::CompiledProgram& c = in.compiled;
   if (!exitInBegin && (!c.rules.empty() || !c.initial.empty() || !c.final.empty() || !c.end.empty())) {
     ArgumentWalk(in, builtins.inputs());
     in.reporter.location().currentActionLine = 0;
   }
-  in.runControl = 0;
+  in.runControl = values::Code::None;
 
   RunActions(in, in.compiled.end);
   in.reporter.location().currentActionLine = 0;

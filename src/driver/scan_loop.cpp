@@ -8,6 +8,7 @@ namespace vorin::driver {
 
 namespace {
 
+using values::Code;
 using values::ValueCell;
 using values::ValueKind;
 
@@ -59,13 +60,13 @@ bool RunRules(interp::Interpreter& in) {
       matched = true;
       if (rule.stop && in.vm->evaluatePattern(*rule.stop)) entry.inRange = false;
     } else if (in.vm->evaluatePattern(*rule.start)) {
-      if (in.runControl == 0 && rule.action) in.vm->run(*rule.action);
+      if (in.runControl == Code::None && rule.action) in.vm->run(*rule.action);
       matched = true;
       if (rule.stop) entry.inRange = true;
     }
-    if (in.runControl == 0) continue;
-    if (in.runControl == 87) {  // cycle: the rules again, on the same record
-      in.runControl = 0;
+    if (in.runControl == Code::None) continue;
+    if (in.runControl == Code::Cycle) {  // cycle: the rules again, on the same record
+      in.runControl = Code::None;
       i = static_cast<size_t>(-1);
       continue;
     }
@@ -90,22 +91,22 @@ void ScanRecords(interp::Interpreter& in, builtins::InputFiles& inputs) {
     cycleCount.setInt(1);
     for (;;) {
       bool matched = RunRules(in);
-      if (in.runControl != 0 || matched) break;
+      if (in.runControl != Code::None || matched) break;
       for (const auto& unit : in.compiled.nomatch) {
         in.vm->run(*unit);
-        if (in.runControl != 0) break;
+        if (in.runControl != Code::None) break;
       }
       // A cycle in a NOMATCH action runs the rules again on the same record, as anywhere else
       // (MAX_CYCLE bounds it: the executor turns one cycle too many into next).
-      if (in.runControl != 87) break;
-      in.runControl = 0;
+      if (in.runControl != Code::Cycle) break;
+      in.runControl = Code::None;
     }
     // Patterns leave their line in force; reading the next record is outside every rule.
     in.reporter.location().currentActionLine = 0;
     in.fields.clearFields();
-    if (in.runControl == 72) {
-      in.runControl = 0;
-    } else if (in.runControl != 0) {
+    if (in.runControl == Code::Next) {
+      in.runControl = Code::None;
+    } else if (in.runControl != Code::None) {
       break;
     }
   }
@@ -120,28 +121,28 @@ void ScanRecords(interp::Interpreter& in, builtins::InputFiles& inputs) {
 void RunActions(interp::Interpreter& in, const std::vector<std::unique_ptr<compiler::Unit>>& list) {
   for (const auto& unit : list) {
     in.vm->run(*unit);
-    if (in.runControl == 73) return;
-    in.runControl = 0;
+    if (in.runControl == Code::Exit) return;
+    in.runControl = Code::None;
   }
 }
 
 void ProcessFile(interp::Interpreter& in, builtins::InputFiles& inputs) {
   RunActions(in, in.compiled.initial);
-  bool exitNoted = in.runControl == 73;
+  bool exitNoted = in.runControl == Code::Exit;
   // An exit or endfile in an INITIAL action is honoured before any record is read.
-  bool skipRecords = exitNoted || in.runControl == 86;
-  in.runControl = 0;
+  bool skipRecords = exitNoted || in.runControl == Code::EndFile;
+  in.runControl = Code::None;
   if (in.compiled.rules.empty() && in.compiled.final.empty() && in.compiled.end.empty()) {
-    in.runControl = exitNoted ? 1 : 0;
+    in.runControl = exitNoted ? Code::Exit : Code::None;
     return;
   }
   if (!skipRecords) {
     ScanRecords(in, inputs);
-    exitNoted = exitNoted || in.runControl == 73;
+    exitNoted = exitNoted || in.runControl == Code::Exit;
   }
-  in.runControl = 0;
+  in.runControl = Code::None;
   RunActions(in, in.compiled.final);
-  in.runControl = (in.runControl != 0 || exitNoted) ? 1 : 0;
+  in.runControl = (in.runControl != Code::None || exitNoted) ? Code::Exit : Code::None;
 }
 
 }  // namespace vorin::driver

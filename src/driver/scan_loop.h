@@ -13,8 +13,8 @@ namespace vorin::driver {
 // Runs a list of actions in program order; an `exit` ends the list (it stays in runControl).
 void RunActions(interp::Interpreter& in, const std::vector<std::unique_ptr<compiler::Unit>>& list);
 
-// Processes the current input as one file. Afterwards runControl is 1 when an `exit` ended it,
-// else 0.
+// Processes the current input as one file. Afterwards runControl is Exit when an `exit` ended
+// it, else None.
 void ProcessFile(interp::Interpreter& in, builtins::InputFiles& inputs);
 
 }  // namespace vorin::driver

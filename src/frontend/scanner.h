@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/code.h"
+#include "values/codes.h"
 #include "values/diagnostics.h"
 #include "values/text.h"
 
@@ -19,6 +19,9 @@ class RegexConstantTable;
 }
 
 namespace vorin::frontend {
+
+using values::Code;
+using values::CodeNumber;
 
 class StringConstantTable;  // frontend/constant_tables.h
 

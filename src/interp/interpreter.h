@@ -139,8 +139,8 @@ class Interpreter {
   compiler::Program program;
   CompiledProgram compiled;
 
-  // The pending record-level request: 0, or 72 next, 73 exit, 86 endfile, 87 cycle.
-  uint8_t runControl = 0;
+  // The pending record-level request: None, or Next, Exit, EndFile or Cycle.
+  values::Code runControl = values::Code::None;
   int32_t exitStatus = 0;
   // The text the last bare regular expression of a pattern matched (for `$$0`).
   long lastMatchStart = -1;

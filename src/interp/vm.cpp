@@ -1,16 +1,48 @@
-// The virtual machine's instruction loop, user-function calls and the statement trace.
+// The virtual machine's instruction loop and the operators it applies. Entering units and user
+// calls are in call.cpp, the statement trace in trace.cpp (see vm.h).
+//
+// What holds between any two instructions of a running unit:
+//
+// - The stack (Interpreter::stack) holds references to cells, never cells it owns outright. A
+//   reference is either a named cell (a variable, a local, a field, an array element, `$$0`) that
+//   an operator may assign to, or a temporary: the slot's own cell, or one moved to `keep_`. An
+//   instruction tells the two apart by the cell's name, and works on a temporary itself but on a
+//   copy of a named cell's value. Instructions that read an operand position which may hold
+//   nothing (Subscript, In, ForInStart, Delete) accept a null reference.
+// - The stack height is the language's own, so that "Stack Overflow" comes where it would come
+//   there: a two-operand operator's left operand is off the stack while its right operand is
+//   evaluated, and assignment targets, the key of `in`, built-in and user-function arguments stay
+//   on it until used. Instructions whose general form pushes more than they show check for that
+//   room first (Binary, BinaryConst, AppendGlobal).
+// - The held left operand: Hold moves the top entry to `held_` (a named cell by reference, a
+//   temporary by value); the Binary, Compare or Match after the right operand takes it back. So
+//   `held_` is a stack too, one entry per two-operand operator whose right operand is running.
+// - `keep`, the argument of execute: on a normal end (End) the stack goes back to its height at
+//   entry plus the top `keep` entries the unit made (1 for a pattern or an expression, 0 for a
+//   statement list). Every other end (return, a request, an error) goes through `unwind`, which
+//   puts back the stack height, the local levels, the held operands, the array walks, the switch
+//   states and the kept temporaries the unit had at entry.
+// - `keep_` holds temporaries moved off their slot by stable() because a reference to them
+//   outlives the slot (an array a function returned, then subscripted or walked). They go when
+//   the unit ends, or at a statement's end once the stack is back at the unit's height and no
+//   walk of the unit runs.
+// - Released array elements (deleted, or of an array replaced) may still be referred to by a
+//   stack entry, a held operand, a walk's loop variable or a parameter bound to an element, so
+//   they wait in Interpreter::graveyard. They are freed only where no such reference can be left:
+//   stack empty, nothing held, no walk, no element-bound parameter (checked at Pop, the end of a
+//   statement, and after each action).
+// - A request (next, exit, endfile, cycle) made inside a call sets Interpreter::runControl; the
+//   loop then returns at once, abandoning the rest of the expression, and `unwind` clears up.
 #include "interp/vm.h"
 
-#include <cstdint>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
-#include <exception>
 #include <string>
 
 #include "interp/interpreter.h"
 #include "regex/constant_table.h"
-#include "values/stack_room.h"
+#include "values/scope_exit.h"
 #include "vars/assign.h"
 
 namespace vorin::interp {
@@ -22,15 +54,7 @@ using values::KeyRef;
 using values::NumberText;
 using values::ValueCell;
 using values::ValueKind;
-
-namespace {
-
-// Deeper recursion ends the run with "Stack Overflow" before the process stack runs out.
-constexpr int kMaxCallDepth = 100000;
-
-const char* const kTraceWords[] = {"", "if", "while", "do", "for", "switch"};
-
-}  // namespace
+using vars::AssignOp;
 
 const ValueCell& ScalarOf(const ValueCell& cell) {
   if (!cell.keys) return cell;
@@ -41,55 +65,6 @@ const ValueCell& ScalarOf(const ValueCell& cell) {
 
 Vm::Vm(Interpreter& in) : in_(in), traceCell_(&in.variables.VariableCell(vars::kTRACE)) {}
 Vm::~Vm() = default;
-
-bool Vm::traceOnSlow() const {
-  const ValueCell& t = *traceCell_;
-  switch (t.kind) {
-    case ValueKind::None:
-      return false;
-    case ValueKind::Integer:
-      return (t.value.i & 0xFFFF) != 0;
-    default:
-      return true;
-  }
-}
-
-void Vm::trace(std::string_view keyword, const ValueCell* value) {
-  const ValueCell& t = *traceCell_;
-  bool on = false;
-  switch (t.kind) {
-    case ValueKind::Regex: {
-      const regex::RegexProgram& p = in_.regexConstant(t.value.re);
-      on = regex::SearchProgram(p, keyword, false, regex::IsAnchored(p), true).found();
-      break;
-    }
-    case ValueKind::String:
-      on = t.textView() == keyword;
-      break;
-    case ValueKind::Char:
-      on = t.value.ch != 0;
-      break;
-    case ValueKind::Integer:
-      on = (t.value.i & 0xFFFF) != 0;
-      break;
-    case ValueKind::Float:
-      on = t.value.f != 0.0;
-      break;
-    case ValueKind::None:
-      break;
-  }
-  if (!on) return;
-  std::string out = "Stmt Trace: ";
-  out += keyword;
-  out += "\nStmt Value: ";
-  if (value) {
-    NumberText buf;
-    out += CellText(ScalarOf(*value), in_.convertEnv(), buf);
-  }
-  out += '\n';
-  out += in_.reporter.locationLines();
-  in_.reporter.writeDiagnostic(out);
-}
 
 ValueCell& Vm::localCell(uint16_t index, int32_t operand) {
   const int list = compiler::LocalListOf(operand);
@@ -112,20 +87,26 @@ void Vm::matchRecord(uint16_t regexIndex) {
 // side takes the other side's kind; texts compare as unsigned bytes.
 namespace {
 
-bool CompareResult(uint8_t op, int cmp) {
+bool CompareResult(Code op, int cmp) {
   switch (op) {
-    case 38: return cmp == -1;
-    case 39: return cmp == -1 || cmp == 0;
-    case 40: return cmp == 1;
-    case 41: return cmp == 1 || cmp == 0;
-    case 42: return cmp == 0;
-    default: return cmp != 0;
+    case Code::Less:
+      return cmp == -1;
+    case Code::LessEqual:
+      return cmp == -1 || cmp == 0;
+    case Code::Greater:
+      return cmp == 1;
+    case Code::GreaterEqual:
+      return cmp == 1 || cmp == 0;
+    case Code::Equal:
+      return cmp == 0;
+    default:
+      return cmp != 0;  // NotEqual
   }
 }
 
 }  // namespace
 
-void Vm::compare(uint8_t op) {
+void Vm::compare(Code op) {
   ValueCell* right = in_.stack.PopCell();
   Held& h = held_.back();
   ValueCell* left = h.ref ? h.ref : &h.temp;
@@ -134,7 +115,7 @@ void Vm::compare(uint8_t op) {
   in_.stack.PushTemp().setInt(result ? 1 : 0);
 }
 
-bool Vm::compareCells(uint8_t op, const ValueCell& leftCell, const ValueCell& rightCell) {
+bool Vm::compareCells(Code op, const ValueCell& leftCell, const ValueCell& rightCell) {
   const ValueCell* l = &ScalarOf(leftCell);
   const ValueCell* r = &ScalarOf(rightCell);
   // The common case first: two integers.
@@ -154,7 +135,8 @@ bool Vm::compareCells(uint8_t op, const ValueCell& leftCell, const ValueCell& ri
   const values::ConvertEnv& env = in_.convertEnv();
   int cmp;
   if (lo == 1 || lo == 2) {
-    if ((op == 42 || op == 43) && l->kind == ValueKind::Regex && r->kind == ValueKind::Regex) {
+    if ((op == Code::Equal || op == Code::NotEqual) && l->kind == ValueKind::Regex &&
+        r->kind == ValueKind::Regex) {
       cmp = l->value.re == r->value.re ? 0 : 1;
     } else {
       NumberText bl, br;
@@ -178,7 +160,7 @@ bool Vm::compareCells(uint8_t op, const ValueCell& leftCell, const ValueCell& ri
   return CompareResult(op, cmp);
 }
 
-void Vm::match(uint8_t op) {
+void Vm::match(Code op) {
   ValueCell* right = in_.stack.PopCell();
   Held& h = held_.back();
   ValueCell* left = h.ref ? h.ref : &h.temp;
@@ -189,7 +171,7 @@ void Vm::match(uint8_t op) {
   in_.variables.VariableCell(vars::kMSTART)
       .setInt(r.found() ? static_cast<int32_t>(r.start) + 1 : 0);
   in_.variables.VariableCell(vars::kMLENGTH).setInt(r.found() ? static_cast<int32_t>(r.length) : 0);
-  bool result = r.found() != (op == 53);
+  bool result = r.found() != (op == Code::NoMatch);
   held_.pop_back();
   in_.stack.PushTemp().setInt(result ? 1 : 0);
 }
@@ -275,20 +257,6 @@ void Vm::step(ValueCell& cell, int delta, bool subscripted) {
   vars::AfterAssign(cell, in_.assignContext());
 }
 
-void Vm::setReturnValue(ValueCell* v) {
-  returnValue_.clearValue();
-  if (values::IsArray(*v)) {
-    if (v->name) {
-      values::CopyArray(returnValue_, *v);
-    } else {
-      values::MoveArray(returnValue_, *v);
-    }
-  } else {
-    returnValue_.copyScalarFrom(*v);
-  }
-  hasReturn_ = true;
-}
-
 // The comparison of a case label with the switch value, by the label's kind.
 bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
   const values::ConvertEnv& env = in_.convertEnv();
@@ -319,80 +287,32 @@ bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
   return false;
 }
 
-bool Vm::evaluatePattern(const Unit& unit) {
-  // A pattern reports its own line. It stays in force afterwards: the scan loop puts back 0
-  // once per record, which keeps the test of a bare regular expression a plain tail call.
-  in_.reporter.location().currentActionLine = unit.startLine;
-  if (unit.bareRegex >= 0) return in_.matchRecord(static_cast<uint16_t>(unit.bareRegex));
-  in_.lastMatchStart = -1;
-  in_.lastMatchLength = 0;
-  int base = in_.stack.count();
-  Outcome o = execute(unit, 1);
-  bool truth = false;
-  if (o == Outcome::Normal && in_.stack.count() > base) truth = CellTruth(ScalarOf(*in_.stack.PopCell()));
-  in_.stack.truncate(base);
-  return truth;
-}
-
-Outcome Vm::evaluate(const Unit& unit, ValueCell& out) {
-  int base = in_.stack.count();
-  Outcome o = execute(unit, 1);
-  if (o == Outcome::Normal && in_.stack.count() > base) {
-    ValueCell* v = in_.stack.PopCell();
-    if (values::IsArray(*v)) {
-      v->name ? values::CopyArray(out, *v) : values::MoveArray(out, *v);
-    } else {
-      out.copyScalarFrom(*v);
-    }
-  }
-  in_.stack.truncate(base);
-  return o;
-}
-
-Outcome Vm::run(const Unit& unit) {
-  // An action reports its own line while it runs, and no line is in force between actions.
-  int32_t& line = in_.reporter.location().currentActionLine;
-  line = unit.startLine;
-  Outcome o = execute(unit, 0);
-  line = 0;
-  if (!in_.graveyard.empty() && in_.stack.count() == 0 && held_.empty() && walks_.empty() &&
-      elementBindings_ == 0) {
-    in_.graveyard.release();
-  }
-  return o;
-}
-
 namespace {
 
 // `+`, `-` and `*` of two Integers or two Floats, straight onto the stack: between operands of
 // one kind the general rules convert nothing. False (nothing pushed) when they are needed: other
 // kinds or operators, arrays, a float result that overflows.
-bool QuickArithmetic(uint8_t op, const ValueCell& l, const ValueCell& r, vars::EvalStack& stack) {
-  if (l.kind != r.kind || l.keys || r.keys || (op != 34 && op != 35 && op != 30)) return false;
+bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::EvalStack& stack) {
+  if (l.kind != r.kind || l.keys || r.keys ||
+      (op != AssignOp::Plus && op != AssignOp::Minus && op != AssignOp::Mul)) {
+    return false;
+  }
   if (l.kind == ValueKind::Integer) {
     uint32_t a = static_cast<uint32_t>(l.value.i), b = static_cast<uint32_t>(r.value.i);
-    uint32_t v = op == 34 ? a + b : op == 35 ? a - b : a * b;
+    uint32_t v = op == AssignOp::Plus ? a + b : op == AssignOp::Minus ? a - b : a * b;
     stack.PushTemp().setInt(static_cast<int32_t>(v));
     return true;
   }
   if (l.kind == ValueKind::Float) {
-    double v = op == 34 ? l.value.f + r.value.f : op == 35 ? l.value.f - r.value.f
-                                                           : l.value.f * r.value.f;
+    double v = op == AssignOp::Plus    ? l.value.f + r.value.f
+               : op == AssignOp::Minus ? l.value.f - r.value.f
+                                       : l.value.f * r.value.f;
     if (!std::isfinite(v)) return false;
     stack.PushTemp().setFloat(v);
     return true;
   }
   return false;
 }
-
-// Runs a clean-up when the scope ends, also when an error unwinds it.
-template <class F>
-struct OnExit {
-  F f;
-  ~OnExit() { f(); }
-};
-template <class F>
-OnExit(F) -> OnExit<F>;
 
 }  // namespace
 
@@ -412,7 +332,7 @@ OnExit(F) -> OnExit<F>;
   const size_t heldBase = held_.size(), walkBase = walks_.size(), switchBase = switches_.size(),
                keepBase = keep_.size();
   bool normalEnd = false;
-  OnExit guard{[&, this] {
+  values::ScopeExit unwind{[&, this] {
     // A unit that ran to its end left everything balanced but its kept values (done at End).
     if (normalEnd) return;
     stack.truncate(stackBase);
@@ -555,22 +475,22 @@ OnExit(F) -> OnExit<F>;
         if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
         Held& h = held_.back();
         ValueCell& left = h.ref ? *h.ref : h.temp;
-        if (QuickArithmetic(in.a, left, *right, stack)) {
+        const auto op = static_cast<AssignOp>(in.a);
+        if (QuickArithmetic(op, left, *right, stack)) {
           held_.pop_back();
           break;
         }
-        ValueCell& result = vars::BinaryOperatorStep(actx, static_cast<vars::AssignOp>(in.a), left,
-                                                     in.b, *right, in.c, scratch_);
+        ValueCell& result = vars::BinaryOperatorStep(actx, op, left, in.b, *right, in.c, scratch_);
         ValueCell moved = std::move(result);
         held_.pop_back();
         stack.PushTemp() = std::move(moved);
         break;
       }
       case Op::Compare:
-        compare(in.a);
+        compare(compiler::OperandCode(in.a));
         break;
       case Op::Match:
-        match(in.a);
+        match(compiler::OperandCode(in.a));
         break;
       case Op::In: {
         int n = in.a;
@@ -587,7 +507,7 @@ OnExit(F) -> OnExit<F>;
       case Op::Assign: {
         // `v = value` of a single value into a plain variable: shares the value, as the
         // general rule does, without the array and side-effect steps it does not need.
-        if (in.a == 0) {
+        if (static_cast<AssignOp>(in.a) == AssignOp::Assign) {
           int top = stack.count();
           ValueCell* r = stack.entry(top - 1);
           ValueCell* l = stack.entry(top - 2);
@@ -598,7 +518,7 @@ OnExit(F) -> OnExit<F>;
             break;
           }
         }
-        vars::Assign(actx, stack, static_cast<vars::AssignOp>(in.a), in.b, in.c, false);
+        vars::Assign(actx, stack, static_cast<AssignOp>(in.a), in.b, in.c, false);
         break;
       }
       case Op::Truth: {
@@ -626,16 +546,16 @@ OnExit(F) -> OnExit<F>;
         ValueCell* v = stack.PopCell();
         bool t = CellTruth(ScalarOf(*v));
         // A do loop shows the value that starts its next pass (none after the last test).
-        if (in.a && (in.a != compiler::kTraceDo || t) && traceOn()) trace(kTraceWords[in.a], v);
+        if (in.a && (in.a != compiler::kTraceDo || t) && traceOn()) traceStatement(in.a, v);
         if (t == (in.op == Op::JumpIfTrue)) ip = code + in.c;
         break;
       }
       case Op::TraceEmpty:
-        if (traceOn()) trace(kTraceWords[in.a], nullptr);
+        if (traceOn()) traceStatement(in.a, nullptr);
         break;
       case Op::CallBuiltin:
         in_.builtins->callBuiltin(in.b, unit.calls[in.c]);
-        if (in_.runControl) return Outcome::Request;
+        if (in_.runControl != Code::None) return Outcome::Request;
         break;
       case Op::TraceUser:
         if (traceOn()) {
@@ -646,7 +566,7 @@ OnExit(F) -> OnExit<F>;
         break;
       case Op::CallUser:
         callUser(in.b, unit.calls[in.c]);
-        if (in_.runControl) return Outcome::Request;
+        if (in_.runControl != Code::None) return Outcome::Request;
         break;
       case Op::Raise:
         if (in.a == 0) {
@@ -662,12 +582,12 @@ OnExit(F) -> OnExit<F>;
         break;
       }
       case Op::Request: {
-        uint8_t request = in.a;
-        if (request == 87) {
+        Code request = compiler::OperandCode(in.a);
+        if (request == Code::Cycle) {
           ValueCell& count = variables.VariableCell(vars::kCYCLE_COUNT);
           values::AddToInteger(count, 1, env);
           if (CellToInteger(variables.VariableCell(vars::kMAX_CYCLE), env) < count.value.i) {
-            request = 72;
+            request = Code::Next;
           }
         }
         in_.runControl = request;
@@ -801,7 +721,7 @@ OnExit(F) -> OnExit<F>;
       }
       case Op::CompareConst: {
         ValueCell* left = stack.PopCell();
-        bool result = compareCells(in.a, *left, unit.constants[in.c]);
+        bool result = compareCells(compiler::OperandCode(in.a), *left, unit.constants[in.c]);
         stack.PushTemp().setInt(result ? 1 : 0);
         break;
       }
@@ -809,8 +729,8 @@ OnExit(F) -> OnExit<F>;
         ValueCell* left = stack.PopCell();
         if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
         const ValueCell& k = unit.constants[in.c];
-        auto op = static_cast<vars::AssignOp>(in.a);
-        if (QuickArithmetic(in.a, *left, k, stack)) break;
+        const auto op = static_cast<AssignOp>(in.a);
+        if (QuickArithmetic(op, *left, k, stack)) break;
         constantOperand_.copyScalarFrom(k);
         ValueCell& result = vars::BinaryOperatorStep(actx, op, *left, in.b, constantOperand_, 0,
                                                      scratch_);
@@ -820,12 +740,12 @@ OnExit(F) -> OnExit<F>;
       }
       case Op::CompareConstJump: {
         ValueCell* left = stack.PopCell();
-        const uint8_t op = static_cast<uint8_t>(38 + (in.a & 7));
-        bool result = compareCells(op, *left, unit.constants[in.b]);
-        if ((in.a >> 3) && traceOn()) {
+        bool result =
+            compareCells(compiler::CompareJumpComparison(in.a), *left, unit.constants[in.b]);
+        if (compiler::CompareJumpTrace(in.a) != compiler::kTraceNone && traceOn()) {
           ValueCell value;
           value.setInt(result ? 1 : 0);
-          trace(kTraceWords[in.a >> 3], &value);
+          traceStatement(compiler::CompareJumpTrace(in.a), &value);
         }
         if (!result) ip = code + in.c;
         break;
@@ -843,30 +763,13 @@ OnExit(F) -> OnExit<F>;
         if (v.kind == ValueKind::String && !v.keys && !vars::HasAssignHook(v) && !xs.keys &&
             xs.kind != ValueKind::None) {
           NumberText buf;
-          std::string_view add = CellText(xs, env, buf);
-          values::TextRep* rep = v.value.s;
-          const uint32_t len = rep->length, n = static_cast<uint32_t>(add.size());
-          if (rep->refs == 1 && rep->capacity - len >= n) {
-            std::memcpy(rep->bytes() + len, add.data(), n);
-            rep->length = len + n;
-            rep->bytes()[len + n] = '\0';
-          } else {
-            uint64_t want = (static_cast<uint64_t>(len) + n) * 2;
-            if (want < 32) want = 32;
-            if (want > 0xFFFFFFF0u) want = static_cast<uint64_t>(len) + n;
-            values::TextRep* grown =
-                values::TextRep::allocate(len + n, static_cast<uint32_t>(want));
-            if (len) std::memcpy(grown->bytes(), rep->bytes(), len);
-            if (n) std::memcpy(grown->bytes() + len, add.data(), n);
-            v.adoptText(grown);
-          }
-          break;
+          if (values::Text::appendTo(v.value.s, CellText(xs, env, buf))) break;
         }
-        // Anything else takes the general road: v x into a copy, then assigned to v.
-        ValueCell& joined =
-            vars::BinaryOperatorStep(actx, vars::AssignOp::Concat, v, 0, *x, 0, scratch_);
+        // Anything else takes the general road: v x into a copy, then assigned to v (which also
+        // reports a text that would grow too long).
+        ValueCell& joined = vars::BinaryOperatorStep(actx, AssignOp::Concat, v, 0, *x, 0, scratch_);
         ValueCell value = std::move(joined);
-        vars::AssignCells(actx, vars::AssignOp::Assign, v, 0, value, 0, false);
+        vars::AssignCells(actx, AssignOp::Assign, v, 0, value, 0, false);
         break;
       }
       case Op::End:
@@ -877,142 +780,6 @@ OnExit(F) -> OnExit<F>;
         return Outcome::Normal;
     }
   }
-}
-
-namespace {
-
-// Deep recursion runs on a chain of threads, one at a time: when the thread in use has less than
-// kBodyRoom of stack left, the next function body runs on a new thread with a fresh stack while
-// this one waits. So the call depth is bounded by memory, not by the size of the process stack.
-constexpr size_t kBodyRoom = size_t{4} << 20;
-constexpr size_t kSegmentStack = size_t{64} << 20;
-
-}  // namespace
-
-void Vm::runBody(const Unit& body) {
-  if (!values::WithStackRoom(kBodyRoom, kSegmentStack, [&] { execute(body, 0); })) {
-    in_.reporter.fatal("Stack Overflow", 6);
-  }
-}
-
-// A user-function call: scalars by value, arrays by reference, a fresh set of local scopes.
-void Vm::callUser(int function, const CallSite& site) {
-  const CompiledFunction& f = in_.compiled.functions[function];
-  const frontend::UserFunction& def = *f.definition;
-  vars::VariableTable& variables = in_.variables;
-  vars::EvalStack& stack = in_.stack;
-  values::ErrorReporter& reporter = in_.reporter;
-  const values::ConvertEnv& env = in_.convertEnv();
-
-  if (++callDepth_ > kMaxCallDepth) {
-    --callDepth_;
-    reporter.fatal("Stack Overflow", 6);
-  }
-  struct DepthGuard {
-    int& depth;
-    int& elementBindings;
-    int bound = 0;
-    ~DepthGuard() {
-      --depth;
-      elementBindings -= bound;
-    }
-  } depthGuard{callDepth_, elementBindings_};
-
-  const int argc = site.argc;
-  const int params = def.declaredParams();
-  if (argc > params && !def.varargs) {
-    reporter.fatal(
-        "More Arguments For Function Than Defined. Function: " + std::string(def.name.view()) + ".",
-        4);
-  }
-  const ValueCell& check = variables.VariableCell(vars::k_arg_chk);
-  if (argc < params && check.kind == ValueKind::Integer && check.value.i != 0) {
-    reporter.fatal("Less Arguments For User Function Than Defined. Function: '" +
-                        std::string(def.name.view()) + "'.",
-                    4);
-  }
-
-  std::vector<vars::VariableTable::Level> saved = variables.saveScopes();
-  struct ScopeGuard {
-    vars::VariableTable& variables;
-    std::vector<vars::VariableTable::Level>& saved;
-    ~ScopeGuard() { variables.restoreScopes(std::move(saved)); }
-  } scopeGuard{variables, saved};
-  variables.pushLevel(&in_.program.localLists[def.localList]);
-
-  const int top = stack.count();
-  std::vector<ValueCell*> callerCells(static_cast<size_t>(params), nullptr);
-  std::vector<bool> byReference(static_cast<size_t>(params), false);
-  ValueCell* vargv = nullptr;
-  for (int i = 0; i < params || i < argc; ++i) {
-    ValueCell* arg = i < argc ? stack.entry(top - argc + i) : nullptr;
-    if (i < params) {
-      ValueCell& local = variables.LocalCell(1, i);
-      if (!arg) continue;
-      bool arrayParam = i < static_cast<int>(def.arrayParam.size()) && def.arrayParam[i];
-      bool arrayValue =
-          (i >= static_cast<int>(site.argSubscripts.size()) || site.argSubscripts[i] == 0) &&
-          values::IsArray(*arg);
-      if (arrayParam && !arrayValue && !arg->name) {
-        reporter.fatal("Constant Passed For Function Array Parameter.", 4);
-      }
-      if (arrayParam || arrayValue) {
-        if (arg->name) {
-          variables.bindLocal(1, i, arg);
-          byReference[i] = true;
-          // A parameter that is an array element keeps released elements from being freed.
-          if (!arg->keys && arg->dims > 0) {
-            ++depthGuard.bound;
-            ++elementBindings_;
-          }
-        } else {
-          values::MoveArray(local, *arg);
-          local.copyScalarFrom(*arg);
-        }
-      } else {
-        local.copyScalarFrom(*arg);
-      }
-      if (arg->name) callerCells[i] = arg;
-      continue;
-    }
-    // Extra arguments of a variable argument list: vargc counts them, vargv holds them.
-    if (!vargv) {
-      variables.LocalCell(1, params).setInt(argc - params);
-      vargv = &variables.LocalCell(1, params + 1);
-    }
-    ValueCell& element = values::GetElement(*vargv, KeyRef::integer(i - params + 1), reporter);
-    element.copyScalarFrom(*arg);
-  }
-  stack.truncate(top - argc);
-
-  bool savedContinue = continuePending_;
-  continuePending_ = false;
-  hasReturn_ = false;
-  if (f.body) {
-    // The body reports the function's lines; back in the caller, the caller's line holds again.
-    int32_t& line = reporter.location().currentActionLine;
-    const int32_t callerLine = line;
-    line = f.body->startLine;
-    runBody(*f.body);
-    line = callerLine;
-  }
-  continuePending_ = savedContinue;
-  ValueCell result;
-  if (hasReturn_) {
-    result = std::move(returnValue_);
-    returnValue_.clearValue();
-    hasReturn_ = false;
-  }
-
-  // An array built in a parameter that the caller passed as a plain variable reaches it.
-  for (int i = 0; i < params; ++i) {
-    if (byReference[i] || !callerCells[i]) continue;
-    bool own = false;
-    ValueCell* local = variables.existingLocal(1, i, &own);
-    if (local && own && values::IsArray(*local)) values::MoveArray(*callerCells[i], *local);
-  }
-  (void)env;
-  stack.PushTemp() = std::move(result);
 }
 
 }  // namespace vorin::interp

@@ -1,5 +1,8 @@
 // The virtual machine: runs units on the evaluation stack, calls user functions, and keeps the
-// run-time state of loops over arrays, switches and the statement trace.
+// run-time state of loops over arrays, switches and the statement trace. Its code is split by job,
+// as Lua splits lvm, ldo and ldebug: vm.cpp is the instruction loop and the operators it applies
+// (read its opening comment first), call.cpp enters units and calls user functions, trace.cpp is
+// the statement trace.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +22,7 @@ using compiler::CallSite;
 using compiler::Instr;
 using compiler::Op;
 using compiler::Unit;
+using values::Code;
 
 class Interpreter;
 
@@ -52,6 +56,8 @@ class Vm {
 
   // The statement trace: offers `keyword` with `value` (null: no value) to TRACE.
   void trace(std::string_view keyword, const values::ValueCell* value);
+  // The same for the keyword of a statement, by its TraceWord.
+  void traceStatement(uint8_t word, const values::ValueCell* value);
   // Whether TRACE can select anything: checked on every traced statement, so the usual case
   // (TRACE is the Integer 0) costs two compares.
   bool traceOn() const {
@@ -76,23 +82,27 @@ class Vm {
     bool defaultReached = false;
   };
 
+  // --- vm.cpp ---
   // Runs a unit; on a normal end the top `keep` stack entries it made stay.
   Outcome execute(const Unit& unit, int keep);
-  void callUser(int function, const CallSite& site);
-  // Runs a function body, on a new stack segment when this one is used up.
-  void runBody(const Unit& body);
   void matchRecord(uint16_t regexIndex);
   bool caseMatches(const values::ValueCell& label, const values::ValueCell& value);
-  void compare(uint8_t op);
-  bool compareCells(uint8_t op, const values::ValueCell& left, const values::ValueCell& right);
-  void match(uint8_t op);
+  void compare(Code op);
+  bool compareCells(Code op, const values::ValueCell& left, const values::ValueCell& right);
+  void match(Code op);
   void negate(bool complement);
   void step(values::ValueCell& cell, int delta, bool subscripted);
   values::ValueCell* stable(values::ValueCell* cell);
   // The cell of local `index` of the level an instruction's LocalOperand names.
   values::ValueCell& localCell(uint16_t index, int32_t operand);
+
+  // --- call.cpp ---
+  void callUser(int function, const CallSite& site);
+  // Runs a function body, on a new stack segment when this one is used up.
+  void runBody(const Unit& body);
   void setReturnValue(values::ValueCell* v);
 
+  // --- trace.cpp ---
   bool traceOnSlow() const;
 
   Interpreter& in_;

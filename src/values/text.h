@@ -92,8 +92,43 @@ class Text {
   bool operator==(const Text& o) const { return rep_ == o.rep_ || view() == o.view(); }
   bool operator==(std::string_view s) const { return view() == s; }
 
+  // Appends `add` (which holds no NUL) to the text `rep` refers to, for a holder that owns one
+  // reference to it (a handle, a value cell's payload). The bytes go in place when that holder
+  // is the only one and the rep has room; otherwise the text moves to a new rep with room to
+  // double, and the old one loses the holder's reference, so that appending to one variable
+  // over and over costs linear time in all. False, with nothing changed, when the result would
+  // be longer than kMaxTextLength.
+  static bool appendTo(TextRep*& rep, std::string_view add) {
+    const uint32_t length = rep->length;
+    // No rep has room beyond kMaxTextLength (appendToCopy gives none, and a rep made for a text
+    // has room for that text), so what fits in place is within the limit.
+    if (rep->refs == 1 && rep->capacity - length >= add.size()) {
+      if (!add.empty()) std::memcpy(rep->bytes() + length, add.data(), add.size());
+      const uint32_t total = length + static_cast<uint32_t>(add.size());
+      rep->length = total;
+      rep->bytes()[total] = '\0';
+      return true;
+    }
+    return appendToCopy(rep, add);
+  }
+  bool append(std::string_view add) { return appendTo(rep_, add); }
+
  private:
   explicit Text(std::nullptr_t) : rep_(nullptr) {}
+  // appendTo's move to a new rep, out of the way of the in-place path.
+  [[gnu::noinline]] static bool appendToCopy(TextRep*& rep, std::string_view add) {
+    const uint64_t total = uint64_t{rep->length} + add.size();
+    if (total > kMaxTextLength) return false;
+    uint64_t room = total * 2;
+    if (room < 32) room = 32;
+    if (room > kMaxTextLength) room = kMaxTextLength;
+    TextRep* grown = TextRep::allocate(static_cast<uint32_t>(total), static_cast<uint32_t>(room));
+    if (rep->length) std::memcpy(grown->bytes(), rep->bytes(), rep->length);
+    if (!add.empty()) std::memcpy(grown->bytes() + rep->length, add.data(), add.size());
+    rep->release();
+    rep = grown;
+    return true;
+  }
   TextRep* rep_;
 };
 

@@ -67,27 +67,6 @@ void Concatenate(ValueCell& L, ValueCell& R, const AssignContext& ctx) {
 
 }  // namespace
 
-bool IsAssignOp(int code) {
-  switch (code) {
-    case 0:
-    case 30:
-    case 31:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 45:
-    case 46:
-    case 47:
-    case 57:
-    case 58:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void MarkAssignHooks(VariableTable& table) {
   for (int index : {kFS, kRS, kFILENAME, kNF}) MarkAssignHook(table.VariableCell(index));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "values/codes.h"
 #include "values/convert.h"
 #include "values/diagnostics.h"
 #include "values/value_cell.h"
@@ -16,26 +17,23 @@ class VariableTable;
 
 using values::ValueKind;
 
-// The operator of an assignment. The numbers are the token codes of the operators (compiled code
-// names a compound assignment by its operator's code); 0 is plain `=`.
+// The operator of an assignment or of a two-operand operator: plain `=`, or the operator's own
+// code (compiled code names a compound assignment and a two-operand operator by that code).
 enum class AssignOp : uint8_t {
   Assign = 0,
-  Mul = 30,
-  Div = 31,
-  Mod = 33,
-  Plus = 34,
-  Minus = 35,
-  ShiftLeft = 36,
-  ShiftRight = 37,
-  BitAnd = 45,
-  BitXor = 46,  // @
-  BitOr = 47,
-  Power = 57,
-  Concat = 58,
+  Mul = values::CodeNumber(values::Code::Mul),
+  Div = values::CodeNumber(values::Code::Div),
+  Mod = values::CodeNumber(values::Code::Mod),
+  Plus = values::CodeNumber(values::Code::Plus),
+  Minus = values::CodeNumber(values::Code::Minus),
+  ShiftLeft = values::CodeNumber(values::Code::ShiftLeft),
+  ShiftRight = values::CodeNumber(values::Code::ShiftRight),
+  BitAnd = values::CodeNumber(values::Code::BitAnd),
+  BitXor = values::CodeNumber(values::Code::BitXor),  // @
+  BitOr = values::CodeNumber(values::Code::BitOr),
+  Power = values::CodeNumber(values::Code::Power),
+  Concat = values::CodeNumber(values::Code::Concat),
 };
-
-// Whether `code` is one of the operator codes above.
-bool IsAssignOp(int code);
 
 // The messages of assignment and arithmetic (severity 4 each).
 inline constexpr std::string_view kNeedsVariable = "Assignment Operator needs a Variable on left.";

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/code.h"
 #include "values/array.h"
 #include "vars/eval_stack.h"
 #include "vars/variable_table.h"
@@ -495,34 +494,6 @@ TEST_F(AssignTest, SideEffectHookRunsOnlyForMarkedCellsAndFields) {
   value.setInt(2);
   AssignCells(ctx, Op::Plus, table.VariableCell(kNF), 0, value, 0, false);
   EXPECT_EQ(hooks.seen, std::vector<const ValueCell*>{&table.VariableCell(kNF)});
-}
-
-TEST_F(AssignTest, OperatorCodesAreTheScannersCodes) {
-  using frontend::Code;
-  struct Pair {
-    Op op;
-    Code code;
-  } pairs[] = {{Op::Mul, Code::Mul},
-               {Op::Div, Code::Div},
-               {Op::Mod, Code::Mod},
-               {Op::Plus, Code::Plus},
-               {Op::Minus, Code::Minus},
-               {Op::ShiftLeft, Code::ShiftLeft},
-               {Op::ShiftRight, Code::ShiftRight},
-               {Op::BitAnd, Code::BitAnd},
-               {Op::BitXor, Code::BitXor},
-               {Op::BitOr, Code::BitOr},
-               {Op::Power, Code::Power},
-               {Op::Concat, Code::Concat}};
-  int accepted = 0;
-  for (int code = 0; code < 256; ++code) accepted += IsAssignOp(code);
-  EXPECT_EQ(accepted, 13);
-  EXPECT_TRUE(IsAssignOp(0));
-  for (const Pair& p : pairs) {
-    EXPECT_EQ(int(p.op), int(p.code));
-    EXPECT_TRUE(IsAssignOp(int(p.code)));
-  }
-  EXPECT_FALSE(IsAssignOp(int(Code::Less)));
 }
 
 // --- whole arrays ---

@@ -1,12 +1,17 @@
-// Token codes. The numbers are the language's own: they name operators, compound assignments and
-// the record-level requests (next 72, exit 73, endfile 86, cycle 87) throughout the system.
+// The language's code vocabulary: the token codes the scanner returns, which are also the names
+// of the operators everywhere after it (a two-operand or compound-assignment instruction names its
+// operator by its code, and so does vars::AssignOp), the operand kinds of the compile-time checks,
+// and the record-level requests (`next`, `exit`, `endfile`, `cycle`) that RunControl carries. It
+// sits at the bottom of the layers so that every one of them can use the names. The numbers are
+// the language's own and are never written as literals anywhere else.
 #pragma once
 
 #include <cstdint>
 
-namespace vorin::frontend {
+namespace vorin::values {
 
 enum class Code : uint8_t {
+  None = 0,  // no token; no request pending
   HeaderEnd = 1,
   LineMarker = 2,
   String = 3,       // "..."
@@ -94,4 +99,12 @@ constexpr int CodeNumber(Code c) {
   return static_cast<int>(c);
 }
 
-}  // namespace vorin::frontend
+// The six comparisons are consecutive, Less to NotEqual: a fused compare-and-jump instruction
+// keeps the comparison as its distance from Less in three bits (compiler/bytecode.h).
+static_assert(CodeNumber(Code::LessEqual) == CodeNumber(Code::Less) + 1 &&
+              CodeNumber(Code::Greater) == CodeNumber(Code::Less) + 2 &&
+              CodeNumber(Code::GreaterEqual) == CodeNumber(Code::Less) + 3 &&
+              CodeNumber(Code::Equal) == CodeNumber(Code::Less) + 4 &&
+              CodeNumber(Code::NotEqual) == CodeNumber(Code::Less) + 5);
+
+}  // namespace vorin::values

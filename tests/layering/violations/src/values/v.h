@@ -1,0 +1,2 @@
+// Fixture: a header that includes nothing.
+#pragma once

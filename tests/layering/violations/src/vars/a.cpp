@@ -1,0 +1,3 @@
+// Fixture: its own header, and one of a folder above it.
+#include "vars/a.h"
+#include "frontend/f.h"

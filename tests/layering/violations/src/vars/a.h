@@ -1,0 +1,2 @@
+// Fixture: a header of its own folder.
+#pragma once
