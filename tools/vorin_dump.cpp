@@ -12,9 +12,9 @@
 #include "compiler/codegen.h"
 #include "compiler/compiler.h"
 #include "frontend/builtin_names.h"
-#include "frontend/code.h"
 #include "interp/interpreter.h"
 #include "regex/program.h"
+#include "values/codes.h"
 #include "values/diagnostics.h"
 #include "values/stack_room.h"
 
@@ -24,7 +24,7 @@ using namespace vorin;
 using compiler::Instr;
 using compiler::Op;
 using compiler::Unit;
-using frontend::Code;
+using values::Code;
 
 constexpr const char* kUsage =
     "usage: vorin-dump [--tree] [--code] program-text\n"
