@@ -1,19 +1,12 @@
 // Statements: compound and control statements, the placement rules of break, continue, return
 // and the case labels, `local` declarations, and the `;` every simple statement needs.
 #include "compiler/parser.h"
+#include "values/scope_exit.h"
 #include "vars/variable_table.h"
 
 namespace vorin::compiler {
 
 namespace {
-
-// Restores a flag when the statement that changed it ends.
-struct Restore {
-  explicit Restore(bool& f) : flag(f), saved(f) {}
-  ~Restore() { flag = saved; }
-  bool& flag;
-  bool saved;
-};
 
 bool IsLabel(Code c) {
   return c == Code::Case || c == Code::Default;
@@ -60,7 +53,7 @@ Stmt* Parser::compound(bool topLevel) {
   Stmt* s = stmt(StmtKind::Block, line());
   const bool savedDoWhile = sc_.doWhileFlag;
   sc_.doWhileFlag = false;
-  Restore direct(switchBodyDirect_);
+  auto direct = values::Restoring(switchBodyDirect_);
   switchBodyDirect_ = inSwitch_;
   const int savedLevel = localLevel_;
   advance(true);
@@ -112,7 +105,7 @@ Stmt* Parser::statement(bool topLevel) {
 
     case Code::While: {
       s = stmt(StmtKind::While, startLine);
-      Restore loop(inLoop_);
+      auto loop = values::Restoring(inLoop_);
       inLoop_ = true;
       const bool savedDoWhile = sc_.doWhileFlag;
       sc_.doWhileFlag = false;
@@ -131,7 +124,7 @@ Stmt* Parser::statement(bool topLevel) {
 
     case Code::Do: {
       s = stmt(StmtKind::Do, startLine);
-      Restore loop(inLoop_);
+      auto loop = values::Restoring(inLoop_);
       inLoop_ = true;
       const bool savedDoWhile = sc_.doWhileFlag;
       sc_.doWhileFlag = true;
@@ -217,7 +210,10 @@ Stmt* Parser::statement(bool topLevel) {
       s->expr = exprList(true);
       if (checks_) pop();
       if (cur() != Code::RParen) error("'switch' Keyword - No Terminating ')' On Expression.");
-      Restore sw(inSwitch_), def(defaultSeen_), list(caseListMode_), direct(switchBodyDirect_);
+      auto sw = values::Restoring(inSwitch_);
+      auto def = values::Restoring(defaultSeen_);
+      auto list = values::Restoring(caseListMode_);
+      auto direct = values::Restoring(switchBodyDirect_);
       inSwitch_ = true;
       defaultSeen_ = false;
       caseListMode_ = false;
@@ -295,7 +291,7 @@ Stmt* Parser::compileExecuteStatements() {
 }
 
 Stmt* Parser::forStatement(int32_t startLine) {
-  Restore loop(inLoop_);
+  auto loop = values::Restoring(inLoop_);
   inLoop_ = true;
   Stmt* s = stmt(StmtKind::For, startLine);
   if (advance(false) != Code::LParen) error("Missing Opening Parenthesis On 'for'.");

@@ -21,4 +21,11 @@ class [[nodiscard]] ScopeExit {
   F f_;
 };
 
+// auto restore = values::Restoring(flag);  Puts `flag` back to its present value when the scope
+// ends (the parser's statement flags: inside a loop, inside a switch, ...).
+template <class T>
+auto Restoring(T& variable) {
+  return ScopeExit([&variable, saved = variable] { variable = saved; });
+}
+
 }  // namespace vorin::values
