@@ -491,7 +491,7 @@ OnExit(F) -> OnExit<F>;
           keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
         ValueCell* base = stable(stack.entry(top - n - 1));
         ValueCell* element =
-            base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), reporter) : nullptr;
+            base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), in_.arrays) : nullptr;
         stack.truncate(top - n - 1);
         stack.PushCell(element);
         break;
@@ -980,7 +980,7 @@ void Vm::callUser(int function, const CallSite& site) {
       variables.LocalCell(1, params).setInt(argc - params);
       vargv = &variables.LocalCell(1, params + 1);
     }
-    ValueCell& element = values::GetElement(*vargv, KeyRef::integer(i - params + 1), reporter);
+    ValueCell& element = values::GetElement(*vargv, KeyRef::integer(i - params + 1), in_.arrays);
     element.copyScalarFrom(*arg);
   }
   stack.truncate(top - argc);
