@@ -31,7 +31,7 @@ Interpreter::Interpreter()
   vm = std::make_unique<Vm>(*this);
 }
 
-Interpreter::~Interpreter() = default;
+Interpreter::~Interpreter() { graveyard.close(); }
 
 namespace {
 

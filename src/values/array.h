@@ -217,12 +217,28 @@ class ElementGraveyard {
   ElementGraveyard(const ElementGraveyard&) = delete;
   ElementGraveyard& operator=(const ElementGraveyard&) = delete;
   ~ElementGraveyard() { release(); }
-  void bury(ValueCell* element) { cells_.push_back(element); }
+  // Takes an emptied element cell: parks it, or frees it at once once the graveyard is closed.
+  void bury(ValueCell* element) {
+    if (closed_) {
+      delete element;
+    } else {
+      cells_.push_back(element);
+    }
+  }
+  // Frees every parked cell.
   void release();
+  // For the owner's teardown, when nothing can refer to an element any more: frees the parked
+  // cells, and the elements released from now on at once, instead of parking every element of
+  // every array only to free them all afterwards.
+  void close() {
+    release();
+    closed_ = true;
+  }
   bool empty() const { return cells_.empty(); }
 
  private:
   std::vector<ValueCell*> cells_;
+  bool closed_ = false;
 };
 
 // What the functions that make key tables need from the run that owns the arrays: where failures

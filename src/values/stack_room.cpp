@@ -6,6 +6,7 @@
 
 namespace vorin::values {
 
+// Per thread, not per run: see the header.
 constinit thread_local StackExtent currentStack;
 
 namespace {

@@ -808,6 +808,23 @@ TEST(ArrayGraveyard, WithoutAGraveyardElementsGoAtOnce) {
   EXPECT_TRUE(unrelated.empty());
 }
 
+// At its owner's teardown a graveyard is closed: what waits goes, and later releases go at once.
+TEST(ArrayGraveyard, AClosedGraveyardParksNothing) {
+  ErrorReporter reporter;
+  ElementGraveyard graveyard;
+  ArrayContext run{reporter, &graveyard};
+  ValueCell a;
+  ValueCell b;
+  GetElement(a, KeyRef::integer(1), run).setText("a");
+  GetElement(b, KeyRef::integer(1), run).setText("b");
+  FreeArray(a);
+  EXPECT_FALSE(graveyard.empty());
+  graveyard.close();
+  EXPECT_TRUE(graveyard.empty());
+  FreeArray(b);
+  EXPECT_TRUE(graveyard.empty());
+}
+
 TEST_F(ArrayTest, TextKeysShareTheSubscriptText) {
   Text t("shared key");
   ValueCell sub;
