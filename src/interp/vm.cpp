@@ -491,7 +491,8 @@ OnExit(F) -> OnExit<F>;
           keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
         ValueCell* base = stable(stack.entry(top - n - 1));
         ValueCell* element =
-            base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), in_.arrays) : nullptr;
+            base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), in_.arrays)
+                 : nullptr;
         stack.truncate(top - n - 1);
         stack.PushCell(element);
         break;
