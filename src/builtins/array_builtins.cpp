@@ -225,7 +225,7 @@ void Split(BuiltinCall& c) {
     if (reusable && static_cast<size_t>(i) < m) {
       reuse[i]->setText(piece);
     } else {
-      values::GetElement(a, values::KeyRef::integer(i + 1), c.in.reporter).setText(piece);
+      values::GetElement(a, values::KeyRef::integer(i + 1), c.in.arrays).setText(piece);
     }
   }
   for (size_t i = static_cast<size_t>(pieces); reusable && i < m; ++i) {

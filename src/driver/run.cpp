@@ -66,7 +66,7 @@ int RunProgram(interp::Interpreter& in, builtins::Builtins& builtins, int argc, 
   ValueCell& argvCell = in.variables.VariableCell(vars::kARGV);
   int32_t count = 0;
   auto addArgument = [&](const std::string& text) {
-    ValueCell& e = values::GetElement(argvCell, values::KeyRef::integer(count), in.reporter);
+    ValueCell& e = values::GetElement(argvCell, values::KeyRef::integer(count), in.arrays);
     e.setText(text);
     ++count;
   };

@@ -164,7 +164,7 @@ void Vm::callUser(int function, const CallSite& site) {
       variables.LocalCell(1, params).setInt(argc - params);
       vargv = &variables.LocalCell(1, params + 1);
     }
-    ValueCell& element = values::GetElement(*vargv, KeyRef::integer(i - params + 1), reporter);
+    ValueCell& element = values::GetElement(*vargv, KeyRef::integer(i - params + 1), in_.arrays);
     element.copyScalarFrom(*arg);
   }
   stack.truncate(top - argc);

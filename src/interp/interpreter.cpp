@@ -29,10 +29,9 @@ Interpreter::Interpreter()
   matchedText.persistent = 1;
   vars::MarkAssignHook(matchedText);
   vm = std::make_unique<Vm>(*this);
-  values::SetElementGraveyard(&graveyard);
 }
 
-Interpreter::~Interpreter() { values::SetElementGraveyard(nullptr); }
+Interpreter::~Interpreter() { graveyard.close(); }
 
 namespace {
 

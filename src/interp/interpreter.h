@@ -125,6 +125,7 @@ class Interpreter {
   // (declared first: it outlives every array).
   values::ElementGraveyard graveyard;
   values::ErrorReporter reporter;
+  values::ArrayContext arrays{reporter, &graveyard};  // the arrays of this run belong to it
   vars::VariableTable variables;
   vars::EvalStack stack;
   frontend::StringConstantTable strings;

@@ -323,6 +323,7 @@ bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::
   vars::EvalStack& stack = in_.stack;
   vars::VariableTable& variables = in_.variables;
   values::ErrorReporter& reporter = in_.reporter;
+  const values::ArrayContext& arrays = in_.arrays;
   const values::ConvertEnv& env = in_.convertEnv();
   const vars::AssignContext& actx = in_.assignContext();
   // Whatever the unit leaves behind (stack entries, local levels, walks, switches) goes when
@@ -411,7 +412,7 @@ bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::
           keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
         ValueCell* base = stable(stack.entry(top - n - 1));
         ValueCell* element =
-            base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), reporter) : nullptr;
+            base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), arrays) : nullptr;
         stack.truncate(top - n - 1);
         stack.PushCell(element);
         break;

@@ -37,11 +37,13 @@ const TextRep* nameForElements(const ValueCell& root) {
   return unnamed;
 }
 
-ElementGraveyard* graveyard = nullptr;
-
-void freeSlot(Slot s) {
+// Frees what a slot leads to: a level with everything below it, or an element, which waits in
+// `graveyard` when there is one.
+void freeSlot(Slot s, ElementGraveyard* graveyard) {
   if (s.isLevel()) {
-    delete s.level();
+    Level* level = s.level();
+    for (auto& entry : level->map) freeSlot(entry.second, graveyard);
+    delete level;
   } else if (graveyard) {
     ValueCell* e = s.element();
     e->clearValue();
@@ -61,8 +63,6 @@ void ElementGraveyard::release() {
     for (ValueCell* c : batch) delete c;
   }
 }
-
-void SetElementGraveyard(ElementGraveyard* g) { graveyard = g; }
 
 namespace {
 
@@ -88,11 +88,12 @@ Level* findLevel(const ValueCell& root, std::span<const Key> prefix) {
   return level;
 }
 
-ArrayTable* ensureTable(ValueCell& root) {
+ArrayTable* ensureTable(ValueCell& root, ElementGraveyard* graveyard) {
   if (root.keys) return root.keys;
   root.setNone();  // an element given to a scalar variable discards the scalar
   auto* t = new ArrayTable;
   t->name = nameForElements(root);
+  t->graveyard = graveyard;
   root.keys = t;
   return t;
 }
@@ -153,13 +154,9 @@ void visitLevel(Level& level, KeyRef* path, size_t depth, ElementVisitor visit, 
 
 }  // namespace
 
-namespace array_detail {
-
-Level::~Level() {
-  for (auto& entry : map) freeSlot(entry.second);
+ArrayTable::~ArrayTable() {
+  for (auto& entry : top.map) freeSlot(entry.second, graveyard);
 }
-
-}  // namespace array_detail
 
 // The cell's destructor and clearValue come here with the table they owned.
 void FreeArray(ArrayTable* t) {
@@ -171,7 +168,7 @@ void FreeArray(ArrayTable* t) {
   // A key walk still refers to this table: free the elements, keep the empty shell for the walk.
   LevelMap doomed;
   doomed.swap(t->top.map);
-  for (auto& entry : doomed) freeSlot(entry.second);
+  for (auto& entry : doomed) freeSlot(entry.second, t->graveyard);
   t->first = nullptr;
   t->count = 0;
   ++t->erasures;
@@ -214,16 +211,16 @@ ValueCell* FindElement(const ValueCell& root, std::span<const KeyRef> keys) {
   return leftmost(level);
 }
 
-ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReporter& reporter) {
+ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, const ArrayContext& arrays) {
   const size_t n = keys.size();
   if (n == 0 || n > kMaxSubscripts) {
-    reporter.fatal(kInternalError, 4);
+    arrays.reporter.fatal(kInternalError, 4);
     throw FatalError{4};  // not reached: the reporter does not return for severity 4
   }
   // A subscript may be the variable's own scalar text (a[a]); it must outlive the scalar.
   Text scalarText;
   if (!root.keys && root.kind == ValueKind::String) scalarText = root.text();
-  ArrayTable* t = ensureTable(root);
+  ArrayTable* t = ensureTable(root, arrays.graveyard);
   Level* level = &t->top;
   bool onFirstPath = true;  // every key so far is the smallest of its level
   for (size_t i = 0; i < n; ++i) {
@@ -294,7 +291,7 @@ void DeleteElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReporter&
   // Remove the element, then every level it leaves empty, from the bottom up.
   size_t d = depth;
   while (d-- > 0) {
-    freeSlot(entries[d]->second);
+    freeSlot(entries[d]->second, t->graveyard);
     levels[d]->map.erase(entries[d]);
     if (!levels[d]->map.empty() || d == 0) break;
   }
@@ -319,6 +316,7 @@ void CopyArray(ValueCell& dst, const ValueCell& src) {
   if (src.keys && src.keys->count) {
     copy = new ArrayTable;
     copy->name = nameForElements(dst);
+    copy->graveyard = src.keys->graveyard;
     copyLevel(src.keys->top, copy->top, 1, *copy, copy->count);
     copy->first = leftmost(&copy->top);
   }

@@ -154,16 +154,18 @@ class Slot {
 using LevelMap = std::map<ArrayKey, Slot, KeyLess>;
 
 // One ordered map per level and key prefix. A level is never empty: the level of a prefix whose
-// last element goes is removed with it.
+// last element goes is removed with it. A level does not free what its slots lead to: the table
+// does that, because it knows where released elements go.
 struct Level {
   LevelMap map;
   Level() = default;
   Level(const Level&) = delete;
   Level& operator=(const Level&) = delete;
-  ~Level();
 };
 
 }  // namespace array_detail
+
+class ElementGraveyard;
 
 // The table an array variable's cell owns (`keys`). The variable's cell holds no element value
 // itself: the bare name reads FirstElement. The cell's `dims` is the first element's level count
@@ -176,6 +178,14 @@ struct ArrayTable {
   uint32_t pins = 0;      // walks holding this table; while pinned it is emptied, not freed
   bool detached = false;  // freed by its cell while pinned
   const TextRep* name = nullptr;  // the name every element carries
+  // Where the elements this table releases wait (ArrayContext::graveyard of the run that made
+  // it); null: they are freed at once.
+  ElementGraveyard* graveyard = nullptr;
+
+  ArrayTable() = default;
+  ArrayTable(const ArrayTable&) = delete;
+  ArrayTable& operator=(const ArrayTable&) = delete;
+  ~ArrayTable();  // releases every element
 };
 
 // --- the cell as an array ---
@@ -194,25 +204,49 @@ inline ValueCell* FirstElement(const ValueCell& root) {
 
 // --- released elements ---
 
-// While a graveyard is installed, the element cells that arrays release are parked there, emptied,
+// The element cells that the arrays of a run release are parked in the run's graveyard, emptied,
 // instead of being freed: the interpreter may still hold a reference to one (an assignment
 // target whose array the value's own evaluation replaced, `a[1] = (a = 1)`). It frees them
-// when it knows no such reference is left. Without a graveyard elements are freed at once.
+// when it knows no such reference is left. Arrays made without a graveyard free elements at once.
+// Each key table records its graveyard when it is made, so two runs in one process (two
+// interpreters, as unit tests make them) never park elements in each other's graveyard, and a
+// graveyard must outlive every table made with it.
 class ElementGraveyard {
  public:
   ElementGraveyard() = default;
   ElementGraveyard(const ElementGraveyard&) = delete;
   ElementGraveyard& operator=(const ElementGraveyard&) = delete;
   ~ElementGraveyard() { release(); }
-  void bury(ValueCell* element) { cells_.push_back(element); }
+  // Takes an emptied element cell: parks it, or frees it at once once the graveyard is closed.
+  void bury(ValueCell* element) {
+    if (closed_) {
+      delete element;
+    } else {
+      cells_.push_back(element);
+    }
+  }
+  // Frees every parked cell.
   void release();
+  // For the owner's teardown, when nothing can refer to an element any more: frees the parked
+  // cells, and the elements released from now on at once, instead of parking every element of
+  // every array only to free them all afterwards.
+  void close() {
+    release();
+    closed_ = true;
+  }
   bool empty() const { return cells_.empty(); }
 
  private:
   std::vector<ValueCell*> cells_;
+  bool closed_ = false;
 };
-// Installs `g` (null: none) for the arrays of this process.
-void SetElementGraveyard(ElementGraveyard* g);
+
+// What the functions that make key tables need from the run that owns the arrays: where failures
+// are reported, and the graveyard the new tables' released elements go to (null: none).
+struct ArrayContext {
+  ErrorReporter& reporter;
+  ElementGraveyard* graveyard = nullptr;
+};
 
 // --- elements ---
 
@@ -227,10 +261,10 @@ inline ValueCell* FindElement(const ValueCell& root, const KeyRef& key) {
 // The element, created (value None) when absent. An element whose keys are all leading
 // subscripts of the reference is extended instead (a[1] and then a[1][2] name one element).
 // Giving an element to a cell that holds a scalar discards the scalar. No subscripts, or more
-// than 255, is "Internal Array Error." (severity 4).
-ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReporter& reporter);
-inline ValueCell& GetElement(ValueCell& root, const KeyRef& key, ErrorReporter& reporter) {
-  return GetElement(root, std::span<const KeyRef>(&key, 1), reporter);
+// than 255, is "Internal Array Error." (severity 4). A key table made here belongs to `arrays`.
+ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, const ArrayContext& arrays);
+inline ValueCell& GetElement(ValueCell& root, const KeyRef& key, const ArrayContext& arrays) {
+  return GetElement(root, std::span<const KeyRef>(&key, 1), arrays);
 }
 
 // `delete`: the element FindElement names (the first element without subscripts). One with one
@@ -246,6 +280,7 @@ void DeleteElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReporter&
 void FreeArray(ValueCell& cell);
 // Whole-array assignment from a named array: `dst` (its old array and scalar dropped) gets its
 // own copy of every element of `src`, carrying dst's name. Texts are shared, never copied.
+// The copy releases its elements where src's table does (both belong to one run).
 void CopyArray(ValueCell& dst, const ValueCell& src);
 // Whole-array assignment from a temporary: src's elements move to `dst` (renamed to it) without
 // copying; src is left an empty cell.

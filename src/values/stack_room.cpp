@@ -11,6 +11,7 @@
 
 namespace vorin::values {
 
+// Per thread, not per run: see the header.
 constinit thread_local StackExtent currentStack;
 
 namespace {

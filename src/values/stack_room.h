@@ -17,6 +17,10 @@ struct StackExtent {
   uintptr_t top = 0;  // address near the thread's first frame
   size_t size = 0;    // usable bytes below `top`
 };
+// A fact about the thread itself, not state of any run: set once when RunOnFreshStack starts the
+// thread, never changed after, and read only by code running on that thread. Two interpreters
+// on one thread share the thread's stack and so rightly see the same extent; it cannot belong to
+// an Interpreter, since one run's recursion moves across several threads, each with its own.
 extern constinit thread_local StackExtent currentStack;
 
 // Where the caller's frame is: close enough to the stack pointer for the room checks.
@@ -37,6 +41,9 @@ void NoteProcessStack(char** argv);
 
 // Runs fn(arg) on a new thread with a stack of `bytes` and waits for it. An exception fn throws
 // is thrown again here. Returns false, without running fn, when no such thread can be made.
+// The waiting is a guarantee others build on: since the calling thread does nothing until the
+// new one has ended, only one thread at a time runs vorin code, and state shared by the whole
+// process without a lock (the text free lists, values/text.cpp) relies on that.
 bool RunOnFreshStack(size_t bytes, void (*fn)(void*), void* arg);
 
 template <class F>

@@ -255,7 +255,7 @@ TEST(StringBuiltins, JustifyAlternatesPerInterpreter) {
   ValueCell words;
   const char* texts[] = {"a", "bb", "cc"};
   for (int i = 0; i < 3; ++i) {
-    values::GetElement(words, values::KeyRef::integer(i + 1), in.reporter).setText(texts[i]);
+    values::GetElement(words, values::KeyRef::integer(i + 1), in.arrays).setText(texts[i]);
   }
   Builtins builtins(in);
   StringState& state = builtins.strings();
@@ -303,7 +303,7 @@ TEST(StringBuiltins, RotateFollowsTheWrittenLevel) {
     for (int16_t i = 1; i <= 2; ++i) {
       for (int16_t j = 1; j <= 2; ++j) {
         values::KeyRef k[] = {values::KeyRef::integer(i), values::KeyRef::integer(j)};
-        values::GetElement(r, k, in.reporter).setInt(i * 10 + j);
+        values::GetElement(r, k, in.arrays).setInt(i * 10 + j);
       }
     }
     const ValueCell* arg = &r;

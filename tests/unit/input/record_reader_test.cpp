@@ -73,6 +73,7 @@ ReadAll readFile(const std::string& content, std::string_view rs) {
 ReadAll readTrickle(const std::string& content, std::string_view rs) {
   int p[2];
   EXPECT_EQ(pipe(p), 0);
+  // The writer handles no texts: texts are made and released by one thread at a time.
   std::thread writer([&] {
     for (char c : content) {
       if (write(p[1], &c, 1) != 1) break;

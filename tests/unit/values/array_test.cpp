@@ -77,7 +77,7 @@ class ArrayTest : public ::testing::Test {
   }
 
   ValueCell& at(const Keys& k, ValueCell* root = nullptr) {
-    return GetElement(root ? *root : a, std::span<const KeyRef>(k), reporter);
+    return GetElement(root ? *root : a, std::span<const KeyRef>(k), arrays);
   }
   void set(const Keys& k, std::string_view v, ValueCell* root = nullptr) { at(k, root).setText(v); }
   ValueCell* find(const Keys& k, const ValueCell* root = nullptr) {
@@ -101,6 +101,7 @@ class ArrayTest : public ::testing::Test {
   ValueCell a;
   ValueCell b;
   ErrorReporter reporter;
+  ArrayContext arrays{reporter};
   ConvertEnv env;
 };
 
@@ -731,6 +732,99 @@ TEST_F(ArrayTest, FreeArrayEmptiesTheVariable) {
   EXPECT_EQ(FirstElement(a), nullptr);
 }
 
+// --- released elements ---
+
+// Two runs live in one process (two interpreters, as unit tests make them): each run's arrays park
+// the elements they release in that run's own graveyard, whichever run was made last, and a run
+// that has come and gone changes nothing for the others. Every way an element can be released is
+// tried, with a reference to it held meanwhile, as the interpreter holds an assignment target.
+TEST(ArrayGraveyard, EachRunKeepsItsOwnReleasedElements) {
+  struct Case {
+    const char* how;
+    // Releases the element held at keys {1} of `root` (made with `run`).
+    std::function<void(ValueCell& root, const ArrayContext& run)> release;
+  } cases[] = {
+      {"the array replaced", [](ValueCell& root, const ArrayContext&) { FreeArray(root); }},
+      {"the element deleted",
+       [](ValueCell& root, const ArrayContext& run) {
+         GetElement(root, KeyRef::integer(2), run).setInt(2);  // the array stays
+         DeleteElement(root, Keys{K(1)}, run.reporter);
+       }},
+      {"freed during a walk",
+       [](ValueCell& root, const ArrayContext&) {
+         KeyCursor walk(root, {});
+         ASSERT_TRUE(walk.next());
+         FreeArray(root);
+       }},
+      {"a copy replaced",
+       [](ValueCell& root, const ArrayContext&) {
+         ValueCell copy;
+         CopyArray(copy, root);
+         MoveArray(root, copy);  // root's own element goes here, then the copy's when root goes
+         FreeArray(root);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ErrorReporter reporter;
+    ElementGraveyard mine;
+    ElementGraveyard theirs;
+    ArrayContext myRun{reporter, &mine};
+    {
+      ElementGraveyard gone;
+      ArrayContext goneRun{reporter, &gone};
+      ValueCell x;
+      GetElement(x, KeyRef::integer(1), goneRun).setInt(1);
+    }
+    ArrayContext theirRun{reporter, &theirs};
+    ValueCell theirArray;
+    GetElement(theirArray, KeyRef::integer(1), theirRun).setInt(7);
+    ValueCell myArray;
+    ValueCell& held = GetElement(myArray, KeyRef::integer(1), myRun);
+    held.setText("held");
+    c.release(myArray, myRun);
+    EXPECT_FALSE(mine.empty());
+    EXPECT_TRUE(theirs.empty());
+    // The parked cell is still a cell: the held reference may be written and read.
+    held.setInt(5);
+    EXPECT_EQ(held.value.i, 5);
+    mine.release();
+    EXPECT_TRUE(mine.empty());
+    EXPECT_EQ(dump(theirArray), "1=7");
+    FreeArray(theirArray);
+    EXPECT_FALSE(theirs.empty());
+  }
+}
+
+TEST(ArrayGraveyard, WithoutAGraveyardElementsGoAtOnce) {
+  ErrorReporter reporter;
+  ElementGraveyard unrelated;
+  ArrayContext other{reporter, &unrelated};
+  ValueCell kept;
+  GetElement(kept, KeyRef::integer(1), other).setInt(1);
+  ValueCell a;
+  GetElement(a, KeyRef::integer(1), ArrayContext{reporter}).setText("x");
+  FreeArray(a);
+  EXPECT_TRUE(unrelated.empty());
+}
+
+// At its owner's teardown a graveyard is closed: what waits goes, and later releases go at once.
+TEST(ArrayGraveyard, AClosedGraveyardParksNothing) {
+  ErrorReporter reporter;
+  ElementGraveyard graveyard;
+  ArrayContext run{reporter, &graveyard};
+  ValueCell a;
+  ValueCell b;
+  GetElement(a, KeyRef::integer(1), run).setText("a");
+  GetElement(b, KeyRef::integer(1), run).setText("b");
+  FreeArray(a);
+  EXPECT_FALSE(graveyard.empty());
+  graveyard.close();
+  EXPECT_TRUE(graveyard.empty());
+  FreeArray(b);
+  EXPECT_TRUE(graveyard.empty());
+}
+
 TEST_F(ArrayTest, TextKeysShareTheSubscriptText) {
   Text t("shared key");
   ValueCell sub;
@@ -907,7 +1001,7 @@ TEST_F(ArrayTest, MillionTextKeys) {
   char buf[32];
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kCount; ++i)
-    GetElement(a, KeyRef::ofText(keyText(i, buf)), reporter).setInt(i);
+    GetElement(a, KeyRef::ofText(keyText(i, buf)), arrays).setInt(i);
   auto inserted = std::chrono::steady_clock::now();
   long long sum = 0;
   for (int i = 0; i < kCount; ++i) {

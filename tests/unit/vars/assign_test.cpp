@@ -115,7 +115,7 @@ class AssignTest : public testing::Test {
   }
 
   ValueCell& at(ValueCell& array, std::vector<KeyRef> keys) {
-    return values::GetElement(array, std::span<const KeyRef>(keys), reporter);
+    return values::GetElement(array, std::span<const KeyRef>(keys), values::ArrayContext{reporter});
   }
   std::string dump(const ValueCell& array) {
     std::string out;
