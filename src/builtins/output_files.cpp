@@ -63,9 +63,9 @@ OutputStream::Flushing FlushingFor(int fd) {
 OutputFiles::OutputFiles(values::ErrorReporter& reporter, int stdoutFd, int stderrFd)
     : reporter_(reporter) {
   entries_.reserve(8);
-  Entry out{values::Text::permanent("stdout"),
+  Entry out{values::Text("stdout"),
             std::make_unique<OutputStream>(stdoutFd, false, FlushingFor(stdoutFd), this), true};
-  Entry err{values::Text::permanent("stderr"),
+  Entry err{values::Text("stderr"),
             std::make_unique<OutputStream>(stderrFd, false, OutputStream::Flushing::EachCall),
             true};
   entries_.push_back(std::move(out));

@@ -138,8 +138,10 @@ void Parser::functionHeader() {
         f.varargs = true;
         sc_.functionHasVarargs = true;
         sc_.declaredNames.resize(sc_.localDeclCount - 1);
-        sc_.declaredNames.push_back(values::Text::permanent("vargc"));
-        sc_.declaredNames.push_back(values::Text::permanent("vargv"));
+        static const values::Text kVargc = values::Text::immortal("vargc");
+        static const values::Text kVargv = values::Text::immortal("vargv");
+        sc_.declaredNames.push_back(kVargc);
+        sc_.declaredNames.push_back(kVargv);
         sc_.localDeclCount += 2;
         if (advance(false) != Code::RParen) {
           error("Expecting ')' To Terminate Function Parameter List.");

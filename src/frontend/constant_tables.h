@@ -30,6 +30,7 @@ class StringConstantTable {
 
  private:
   values::ErrorReporter& reporter_;
+  values::PermanentTexts storage_;  // declared first: it outlives the handles below
   std::vector<values::Text> texts_;
   // Keys view the permanent texts in texts_, which never move their bytes.
   std::unordered_map<std::string_view, uint16_t> index_;

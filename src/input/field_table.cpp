@@ -23,7 +23,7 @@ const std::array<Text, FieldTable::kFieldCount>& fieldNames() {
     char name[8];
     for (int i = 0; i < FieldTable::kFieldCount; ++i) {
       int n = std::snprintf(name, sizeof name, "$%d", i);
-      a[i] = Text::permanent({name, static_cast<size_t>(n)});
+      a[i] = Text::immortal({name, static_cast<size_t>(n)});
     }
     return a;
   }();
@@ -113,7 +113,7 @@ FieldTable::FieldTable() {
 }
 
 const Text& FieldTable::defaultSeparatorText() {
-  static const Text text = Text::permanent("[\\s\\t\\n]");
+  static const Text text = Text::immortal("[\\s\\t\\n]");
   return text;
 }
 

@@ -11,9 +11,9 @@ using values::ValueCell;
 using values::ValueKind;
 
 Interpreter::Interpreter()
-    : variables(reporter),
+    : strings(reporter),
+      variables(reporter),
       stack(reporter),
-      strings(reporter),
       assign_{values::ConvertEnv{}, reporter, nullptr} {
   values::LocationState& loc = reporter.location();
   loc.filename = &variables.VariableCell(vars::kFILENAME);

@@ -126,10 +126,12 @@ class Interpreter {
   values::ElementGraveyard graveyard;
   values::ErrorReporter reporter;
   values::ArrayContext arrays{reporter, &graveyard};  // the arrays of this run belong to it
-  vars::VariableTable variables;
-  vars::EvalStack stack;
+  // The constant tables own their texts' storage, which cells share uncounted: declared before
+  // everything that may hold those texts, so that they are the last to go.
   frontend::StringConstantTable strings;
   regex::RegexConstantTable regexes;
+  vars::VariableTable variables;
+  vars::EvalStack stack;
   Expansion expansion{*this};
   input::FieldTable fields;
   input::RecordSeparator recordSeparator;

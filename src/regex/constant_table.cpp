@@ -33,7 +33,7 @@ int RegexConstantTable::add(std::string_view source) {
   if (it != index_.end()) return it->second;
   if (sources.size() >= kMaxConstants) return -1;
   uint16_t index = static_cast<uint16_t>(sources.size());
-  sources.push_back(values::Text::permanent(source));
+  sources.push_back(storage_.make(source));
   programs_.emplace_back();
   index_.emplace(sources.back().view(), index);
   return index;

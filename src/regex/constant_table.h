@@ -41,6 +41,9 @@ class DynamicRegexCache {
 };
 
 class RegexConstantTable {
+  // Owns the bytes of the source texts; declared first, so that it outlives every handle.
+  values::PermanentTexts storage_;
+
  public:
   static constexpr size_t kMaxConstants = 65536;
 

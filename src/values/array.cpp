@@ -33,7 +33,7 @@ const CharTexts& charTexts() {
 // is never released as a temporary.
 const TextRep* nameForElements(const ValueCell& root) {
   if (root.name) return root.name;
-  static const TextRep* const unnamed = Text::permanent("").release();
+  static const TextRep* const unnamed = Text::immortal("").release();
   return unnamed;
 }
 

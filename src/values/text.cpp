@@ -126,24 +126,25 @@ TextRep* TextRep::empty() {
 
 namespace {
 
-// Owns the permanent texts so that they are released when the process ends. Like the free
-// lists it is shared by every interpreter of the process, under the same thread confinement.
-// It only grows: the constants of every program compiled in the process stay until it ends.
-struct PermanentPool {
-  std::vector<TextRep*> reps;
-  ~PermanentPool() {
-    for (TextRep* r : reps) ::operator delete(r);
-  }
-};
+TextRep* Uncounted(std::string_view s) {
+  TextRep* r = TextRep::make(s);
+  r->refs = TextRep::kStaticRefs;
+  return r;
+}
 
 }  // namespace
 
-Text Text::permanent(std::string_view s) {
-  static PermanentPool pool;
-  TextRep* r = TextRep::make(s);
-  r->refs = TextRep::kStaticRefs;
-  pool.reps.push_back(r);
-  return adopt(r);
+Text Text::immortal(std::string_view s) { return adopt(Uncounted(s)); }
+
+Text PermanentTexts::make(std::string_view s) {
+  reps_.reserve(reps_.size() + 1);  // so that a failed push cannot lose the new rep
+  TextRep* r = Uncounted(s);
+  reps_.push_back(r);
+  return Text::adopt(r);
+}
+
+PermanentTexts::~PermanentTexts() {
+  for (TextRep* r : reps_) ::operator delete(r);
 }
 
 }  // namespace vorin::values

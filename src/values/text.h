@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <vector>
 
 namespace vorin::values {
 
@@ -58,8 +59,10 @@ class Text {
     t.rep_ = rep;
     return t;
   }
-  // A text that lives until the process ends, whoever lets go of it (released at exit).
-  static Text permanent(std::string_view s);
+  // A text without reference counting that is never freed: for the tables built once per
+  // process and kept in static storage ("$0" to "$1023", the default FS). Anything made per run
+  // belongs in a PermanentTexts instead.
+  static Text immortal(std::string_view s);
   Text(const Text& o) : rep_(o.rep_) { rep_->retain(); }
   Text(Text&& o) noexcept : rep_(o.rep_) { o.rep_ = TextRep::empty(); }
   Text& operator=(const Text& o) {
@@ -130,6 +133,21 @@ class Text {
     return true;
   }
   TextRep* rep_;
+};
+
+// Texts without reference counting (constants, read on every record, need no count traffic),
+// freed together when their owner ends. Whatever shares them (cells, units) must end first.
+class PermanentTexts {
+ public:
+  PermanentTexts() = default;
+  PermanentTexts(const PermanentTexts&) = delete;
+  PermanentTexts& operator=(const PermanentTexts&) = delete;
+  ~PermanentTexts();
+
+  Text make(std::string_view s);
+
+ private:
+  std::vector<TextRep*> reps_;
 };
 
 }  // namespace vorin::values

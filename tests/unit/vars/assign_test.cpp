@@ -106,7 +106,7 @@ class AssignTest : public testing::Test {
 
   // A named variable cell, as the variable table makes them.
   ValueCell& variable(const char* name) {
-    names.push_back(Text::permanent(name));
+    names.push_back(Text(name));
     cells.push_back(std::make_unique<ValueCell>());
     ValueCell& c = *cells.back();
     c.name = names.back().rep();
