@@ -1,9 +1,9 @@
-// Arrays: the ordered multi-level key table that an array variable's cell points at, with element
+// Arrays: the multi-level key table that an array variable's cell points at, with element
 // lookup and creation, deletion, key walks that survive changes, and whole-array copies.
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <bit>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -135,32 +135,74 @@ struct KeyLess {
 
 namespace array_detail {
 
-struct Level;
+constexpr uint32_t kNone = 0xFFFFFFFFu;
+constexpr uint32_t kPending = 0x80000000u;  // sortPos: the position is in `pending`
 
-// What a key leads to: an element (its last key) or the level of the next subscript below that
-// prefix. A tagged pointer: the low bit marks a level.
-class Slot {
- public:
-  explicit Slot(ValueCell* element) : bits_(reinterpret_cast<uintptr_t>(element)) {}
-  explicit Slot(Level* level) : bits_(reinterpret_cast<uintptr_t>(level) | 1u) {}
-  bool isLevel() const { return (bits_ & 1u) != 0; }
-  Level* level() const { return reinterpret_cast<Level*>(bits_ & ~uintptr_t{1}); }
-  ValueCell* element() const { return reinterpret_cast<ValueCell*>(bits_); }
-
- private:
-  uintptr_t bits_;
+// One key of a level: what the key leads to (a tagged pointer: an element, or with the low bit
+// set the level of the next subscript), the key itself in eight bytes (an integer, a text of up
+// to seven bytes held in place, or a counted TextRep), the hash, the bucket chain and the
+// record's place in its level's sorted order.
+struct Record {
+  uint64_t key;
+  uintptr_t slot;
+  uint32_t next;     // next record of the bucket (or of the free list)
+  uint32_t hash;
+  uint32_t sortPos;  // kNone, a position in SortState::sorted, or kPending | a pending position
 };
 
-using LevelMap = std::map<ArrayKey, Slot, KeyLess>;
+// Key order of a level, made only when something needs it (a walk, a successor, the first key
+// after a deletion): the records in key order, with kNone where a record went since, and the
+// records added since the sort, not yet merged.
+struct SortState {
+  std::vector<uint32_t> sorted;
+  std::vector<uint32_t> pending;
+  uint32_t dead = 0;         // kNone entries in `sorted`
+  uint32_t pendingLive = 0;  // entries of `pending` still in the level
+  uint32_t liveFrom = 0;     // every entry of `sorted` before it is kNone
+  uint64_t stamp = 0;        // changes whenever `sorted` is rebuilt (unique within a table)
+};
 
-// One ordered map per level and key prefix. A level is never empty: the level of a prefix whose
-// last element goes is removed with it. A level does not free what its slots lead to: the table
-// does that, because it knows where released elements go.
+// One hash table per level and key prefix (chained through Record::next; a small level keeps a
+// single chain), with its first key kept up to date. A sub-level is never empty: the level of a
+// prefix whose last element goes is removed with it.
 struct Level {
-  LevelMap map;
+  uint32_t* buckets = nullptr;  // mask + 1 chain heads; null while the level is one chain
+  uint32_t head = kNone;        // the chain while `buckets` is null
+  uint32_t mask = 0;
+  uint32_t count = 0;
+  uint32_t first = kNone;  // the record of the smallest key
+  SortState* sort = nullptr;
   Level() = default;
   Level(const Level&) = delete;
   Level& operator=(const Level&) = delete;
+};
+
+// The records of one table, in segments that never move (16, 32, 64, ... records), reused
+// through a free list.
+class RecordPool {
+ public:
+  RecordPool() = default;
+  RecordPool(const RecordPool&) = delete;
+  RecordPool& operator=(const RecordPool&) = delete;
+  ~RecordPool() { clear(); }
+  Record& operator[](uint32_t i) {
+    uint32_t j = i + kFirstSegment;
+    int s = std::bit_width(j) - 1 - kFirstShift;
+    return segments_[s][j - (kFirstSegment << s)];
+  }
+  uint32_t allocate();
+  void release(uint32_t i) {
+    (*this)[i].next = free_;
+    free_ = i;
+  }
+  void clear();
+
+ private:
+  static constexpr int kFirstShift = 4;
+  static constexpr uint32_t kFirstSegment = 1u << kFirstShift;
+  Record* segments_[28] = {};
+  uint32_t used_ = 0;  // records handed out at least once
+  uint32_t free_ = kNone;
 };
 
 }  // namespace array_detail
@@ -172,9 +214,11 @@ class ElementGraveyard;
 // while the array has elements, and 0 otherwise (an empty array is an ordinary variable).
 struct ArrayTable {
   array_detail::Level top;
+  array_detail::RecordPool records;
   ValueCell* first = nullptr;  // the first element in key order
   size_t count = 0;            // elements
-  uint64_t erasures = 0;  // counts removals, so that walks know when to look their key up again
+  uint64_t erasures = 0;  // counts removals, so that walks know when to look their level up again
+  uint64_t stamps = 0;    // the last SortState::stamp given out
   uint32_t pins = 0;      // walks holding this table; while pinned it is emptied, not freed
   bool detached = false;  // freed by its cell while pinned
   const TextRep* name = nullptr;  // the name every element carries
@@ -216,13 +260,19 @@ class ElementGraveyard {
   ElementGraveyard() = default;
   ElementGraveyard(const ElementGraveyard&) = delete;
   ElementGraveyard& operator=(const ElementGraveyard&) = delete;
-  ~ElementGraveyard() { release(); }
+  ~ElementGraveyard();
   void bury(ValueCell* element) { cells_.push_back(element); }
   void release();
   bool empty() const { return cells_.empty(); }
 
+  // The element cells of the run's arrays come from here, in slabs, not one allocation each.
+  ValueCell* allocate();
+
  private:
   std::vector<ValueCell*> cells_;
+  std::vector<void*> slabs_;
+  void* free_ = nullptr;  // cells given back by release()
+  size_t slabUsed_ = 0;   // cells handed out of the last slab
 };
 
 // What the functions that make key tables need from the run that owns the arrays: where failures
@@ -309,8 +359,9 @@ class KeyCursor {
   ArrayKey current_;
   ArrayTable* table_ = nullptr;  // pinned, so its address cannot be reused while cached
   uint64_t erasures_ = 0;
-  array_detail::LevelMap* level_ = nullptr;
-  array_detail::LevelMap::iterator it_;
+  array_detail::Level* level_ = nullptr;  // valid while table_ and erasures_ are current
+  uint64_t stamp_ = 0;  // the sorted order pos_ refers to
+  size_t pos_ = 0;      // the first place in that order not yet visited
   bool started_ = false;
   bool done_ = false;
 };
