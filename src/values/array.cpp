@@ -98,9 +98,11 @@ uint64_t copyWord(uint64_t w) {
 }
 
 uint32_t mix(uint64_t x) {
-  x ^= x >> 29;
-  x *= 0xBF58476D1CE4E5B9ull;
-  x ^= x >> 32;
+  x ^= x >> 33;
+  x *= 0xFF51AFD7ED558CCDull;
+  x ^= x >> 33;
+  x *= 0xC4CEB9FE1A85EC53ull;
+  x ^= x >> 33;
   return static_cast<uint32_t>(x);
 }
 uint32_t hashBytes(std::string_view s) {
@@ -155,6 +157,11 @@ struct Probe {
   }
 };
 
+// The hash of a stored key, the same as its Probe's.
+uint32_t hashOf(uint64_t w) {
+  return isRepWord(w) ? hashBytes(repOf(w)->view()) : mix(w);
+}
+
 int compareWords(const uint64_t& a, const uint64_t& b) {
   return KeyLess::compare(refOf(a), refOf(b));
 }
@@ -177,10 +184,12 @@ uintptr_t elementSlot(ValueCell* e) {
   return reinterpret_cast<uintptr_t>(e);
 }
 
+constexpr uint64_t kFree = ~uint64_t{0};
+
 // Calls f(index) for every record of a level, in no particular order.
 template <class F>
 void forEachRecord(ArrayTable& t, const Level& level, F&& f) {
-  if (!level.buckets) {
+  if (!level.slots) {
     for (uint32_t i = level.head; i != kNone;) {
       uint32_t next = t.records[i].next;
       f(i);
@@ -189,43 +198,96 @@ void forEachRecord(ArrayTable& t, const Level& level, F&& f) {
     return;
   }
   for (uint32_t b = 0; b <= level.mask; ++b) {
-    for (uint32_t i = level.buckets[b]; i != kNone;) {
-      uint32_t next = t.records[i].next;
-      f(i);
-      i = next;
-    }
+    if (level.slots[b] != kFree) f(static_cast<uint32_t>(level.slots[b]));
   }
-}
-
-uint32_t& chainHead(Level& level, uint32_t hash) {
-  return level.buckets ? level.buckets[hash & level.mask] : level.head;
 }
 
 // A level stays one chain up to this many keys.
 constexpr uint32_t kSingleChain = 4;
 
+void place(uint64_t* slots, uint32_t mask, uint64_t entry) {
+  uint32_t b = static_cast<uint32_t>(entry >> 32) & mask;
+  while (slots[b] != kFree) b = (b + 1) & mask;
+  slots[b] = entry;
+}
+
+uint64_t entryOf(uint32_t hash, uint32_t i) {
+  return (static_cast<uint64_t>(hash) << 32) | i;
+}
+
+// At most three places in four are taken.
 void grow(ArrayTable& t, Level& level) {
-  uint32_t n = level.buckets ? (level.mask + 1) * 2 : 8;
-  auto* buckets = new uint32_t[n];
-  std::fill(buckets, buckets + n, kNone);
+  uint32_t n = level.slots ? (level.mask + 1) * 2 : 16;
+  auto* slots = new uint64_t[n];
+  std::fill(slots, slots + n, kFree);
   uint32_t mask = n - 1;
-  forEachRecord(t, level, [&](uint32_t i) {
-    Record& r = t.records[i];
-    r.next = buckets[r.hash & mask];
-    buckets[r.hash & mask] = i;
-  });
-  delete[] level.buckets;
-  level.buckets = buckets;
+  if (level.slots) {
+    for (uint32_t b = 0; b <= level.mask; ++b)
+      if (level.slots[b] != kFree) place(slots, mask, level.slots[b]);
+  } else {
+    forEachRecord(t, level, [&](uint32_t i) { place(slots, mask, entryOf(hashOf(t.records[i].key), i)); });
+  }
+  delete[] level.slots;
+  level.slots = slots;
   level.mask = mask;
 }
 
 uint32_t findRecord(ArrayTable& t, Level& level, const Probe& p) {
-  for (uint32_t i = chainHead(level, p.hash); i != kNone;) {
-    Record& r = t.records[i];
-    if (r.hash == p.hash && p.matches(r.key)) return i;
-    i = r.next;
+  if (!level.slots) {
+    for (uint32_t i = level.head; i != kNone;) {
+      Record& r = t.records[i];
+      if (p.matches(r.key)) return i;
+      i = r.next;
+    }
+    return kNone;
   }
-  return kNone;
+  for (uint32_t b = p.hash & level.mask;; b = (b + 1) & level.mask) {
+    uint64_t e = level.slots[b];
+    if (e == kFree) return kNone;
+    if (static_cast<uint32_t>(e >> 32) == p.hash) {
+      uint32_t i = static_cast<uint32_t>(e);
+      if (p.matches(t.records[i].key)) return i;
+    }
+  }
+}
+
+void linkRecord(ArrayTable& t, Level& level, uint32_t i, uint32_t hash) {
+  Record& r = t.records[i];
+  if (!level.slots) {
+    r.next = level.head;
+    level.head = i;
+    if (level.count > kSingleChain) grow(t, level);
+    return;
+  }
+  place(level.slots, level.mask, entryOf(hash, i));
+  if (uint64_t{level.count} * 4 > uint64_t{level.mask + 1} * 3) grow(t, level);
+}
+
+void unlinkRecord(ArrayTable& t, Level& level, uint32_t i) {
+  Record& r = t.records[i];
+  if (!level.slots) {
+    for (uint32_t* link = &level.head;; link = &t.records[*link].next) {
+      if (*link == i) {
+        *link = r.next;
+        return;
+      }
+    }
+  }
+  const uint32_t mask = level.mask;
+  uint64_t* slots = level.slots;
+  uint32_t hole = hashOf(r.key) & mask;
+  while (static_cast<uint32_t>(slots[hole]) != i || slots[hole] == kFree) hole = (hole + 1) & mask;
+  // Later entries of the run move back into the hole unless their own place lies after it.
+  for (uint32_t j = hole;;) {
+    j = (j + 1) & mask;
+    if (slots[j] == kFree) break;
+    uint32_t home = static_cast<uint32_t>(slots[j] >> 32) & mask;
+    bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+    if (stays) continue;
+    slots[hole] = slots[j];
+    hole = j;
+  }
+  slots[hole] = kFree;
 }
 
 // --- key order of a level ---
@@ -350,13 +412,10 @@ uint32_t insertRecord(ArrayTable& t, Level& level, uint64_t word, uint32_t hash,
     Record& r = t.records[i];
     r.key = word;
     r.slot = slot;
-    r.hash = hash;
     r.sortPos = kNone;
-    uint32_t& head = chainHead(level, hash);
-    r.next = head;
-    head = i;
   }
   ++level.count;
+  linkRecord(t, level, i, hash);
   if (level.first == kNone ||
       compareWords(t.records[i].key, t.records[level.first].key) < 0) {
     level.first = i;
@@ -370,19 +429,13 @@ uint32_t insertRecord(ArrayTable& t, Level& level, uint64_t word, uint32_t hash,
       ++s->pendingLive;
     }
   }
-  if (level.buckets ? level.count > level.mask + 1 : level.count > kSingleChain) grow(t, level);
   return i;
 }
 
 // Removes a record from its level (what its slot leads to is the caller's business).
 void eraseRecord(ArrayTable& t, Level& level, uint32_t i) {
   Record& r = t.records[i];
-  for (uint32_t* link = &chainHead(level, r.hash);; link = &t.records[*link].next) {
-    if (*link == i) {
-      *link = r.next;
-      break;
-    }
-  }
+  unlinkRecord(t, level, i);
   if (r.sortPos != kNone) {
     SortState& s = *level.sort;
     if (r.sortPos & kPending) {
@@ -430,9 +483,9 @@ void clearLevel(ArrayTable& t, Level& level) {
     releaseWord(r.key);
     t.records.release(i);
   });
-  delete[] level.buckets;
+  delete[] level.slots;
   delete level.sort;
-  level.buckets = nullptr;
+  level.slots = nullptr;
   level.sort = nullptr;
   level.head = kNone;
   level.mask = 0;
@@ -500,7 +553,7 @@ void copyLevel(const ArrayTable& fromTable, const Level& from, ArrayTable& to, L
       slot = elementSlot(e);
       ++to.count;
     }
-    insertRecord(to, into, copyWord(r.key), r.hash, slot);
+    insertRecord(to, into, copyWord(r.key), hashOf(r.key), slot);
   });
 }
 
@@ -567,6 +620,13 @@ uint32_t RecordPool::allocate() {
   return i;
 }
 
+void RecordPool::release(uint32_t i) {
+  Record& r = (*this)[i];
+  r.slot = 0;  // free: forEachLive skips it
+  r.next = free_;
+  free_ = i;
+}
+
 void RecordPool::clear() {
   for (Record*& s : segments_) {
     ::operator delete(s);
@@ -626,7 +686,22 @@ ElementGraveyard::~ElementGraveyard() {
 }
 
 ArrayTable::~ArrayTable() {
-  clearLevel(*this, top);
+  // Everything goes: the records are taken in the order they were made, which is about the
+  // order of the element cells too, instead of level by level in hash order.
+  if (graveyard) graveyard->reserve(count);
+  records.forEachLive([&](Record& r) {
+    if (slotIsLevel(r.slot)) {
+      Level* sub = slotLevel(r.slot);
+      delete[] sub->slots;
+      delete sub->sort;
+      delete sub;
+    } else {
+      freeElement(*this, slotElement(r.slot));
+    }
+    releaseWord(r.key);
+  });
+  delete[] top.slots;
+  delete top.sort;
 }
 
 // The cell's destructor and clearValue come here with the table they owned.
@@ -767,7 +842,7 @@ void DeleteElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReporter&
   while (d-- > 0) {
     eraseRecord(*t, *levels[d], entries[d]);
     if (levels[d]->count != 0 || d == 0) break;
-    clearLevel(*t, *levels[d]);  // its bucket array
+    clearLevel(*t, *levels[d]);  // its places
     delete levels[d];
   }
   ++t->erasures;

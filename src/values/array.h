@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
 #include <bit>
 #include <span>
 #include <string_view>
@@ -140,13 +141,12 @@ constexpr uint32_t kPending = 0x80000000u;  // sortPos: the position is in `pend
 
 // One key of a level: what the key leads to (a tagged pointer: an element, or with the low bit
 // set the level of the next subscript), the key itself in eight bytes (an integer, a text of up
-// to seven bytes held in place, or a counted TextRep), the hash, the bucket chain and the
-// record's place in its level's sorted order.
+// to seven bytes held in place, or a counted TextRep), a small level's chain and the record's
+// place in its level's sorted order. (The hash is kept in the level's places, not here.)
 struct Record {
   uint64_t key;
   uintptr_t slot;
-  uint32_t next;     // next record of the bucket (or of the free list)
-  uint32_t hash;
+  uint32_t next;     // next record of a small level's chain (or of the free list)
   uint32_t sortPos;  // kNone, a position in SortState::sorted, or kPending | a pending position
 };
 
@@ -162,12 +162,13 @@ struct SortState {
   uint64_t stamp = 0;        // changes whenever `sorted` is rebuilt (unique within a table)
 };
 
-// One hash table per level and key prefix (chained through Record::next; a small level keeps a
-// single chain), with its first key kept up to date. A sub-level is never empty: the level of a
-// prefix whose last element goes is removed with it.
+// One hash table per level and key prefix, with its first key kept up to date: open addressing
+// over places that hold a record's hash and index, so that a miss reads no record; a level of a
+// few keys is one chain through Record::next instead. A sub-level is never empty: the level of
+// a prefix whose last element goes is removed with it.
 struct Level {
-  uint32_t* buckets = nullptr;  // mask + 1 chain heads; null while the level is one chain
-  uint32_t head = kNone;        // the chain while `buckets` is null
+  uint64_t* slots = nullptr;  // mask + 1 places (hash << 32 | record, or kFree); null: one chain
+  uint32_t head = kNone;      // the chain while `slots` is null
   uint32_t mask = 0;
   uint32_t count = 0;
   uint32_t first = kNone;  // the record of the smallest key
@@ -186,16 +187,26 @@ class RecordPool {
   RecordPool& operator=(const RecordPool&) = delete;
   ~RecordPool() { clear(); }
   Record& operator[](uint32_t i) {
-    uint32_t j = i + kFirstSegment;
-    int s = std::bit_width(j) - 1 - kFirstShift;
-    return segments_[s][j - (kFirstSegment << s)];
+    uint64_t j = uint64_t{i} + kFirstSegment;
+    unsigned s = static_cast<unsigned>(std::bit_width(j)) - 1u - kFirstShift;
+    if (s >= std::size(segments_)) __builtin_unreachable();  // j >= kFirstSegment
+    return segments_[s][j - (uint64_t{kFirstSegment} << s)];
   }
   uint32_t allocate();
-  void release(uint32_t i) {
-    (*this)[i].next = free_;
-    free_ = i;
-  }
+  void release(uint32_t i);
   void clear();
+  // f(record) for every record in use, in the order of their places.
+  template <class F>
+  void forEachLive(F&& f) {
+    for (int s = 0; s < 28 && segments_[s]; ++s) {
+      uint32_t base = (kFirstSegment << s) - kFirstSegment;
+      uint32_t n = kFirstSegment << s;
+      for (uint32_t k = 0; k < n && base + k < used_; ++k) {
+        Record& r = segments_[s][k];
+        if (r.slot) f(r);
+      }
+    }
+  }
 
  private:
   static constexpr int kFirstShift = 4;
@@ -262,6 +273,11 @@ class ElementGraveyard {
   ElementGraveyard& operator=(const ElementGraveyard&) = delete;
   ~ElementGraveyard();
   void bury(ValueCell* element) { cells_.push_back(element); }
+  // Room for `more` cells at once (a whole array going), still growing geometrically.
+  void reserve(size_t more) {
+    if (cells_.capacity() - cells_.size() < more)
+      cells_.reserve(std::max(cells_.size() + more, 2 * cells_.capacity()));
+  }
   void release();
   bool empty() const { return cells_.empty(); }
 
