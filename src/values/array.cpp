@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -106,18 +107,22 @@ uint32_t mix(uint64_t x) {
   return static_cast<uint32_t>(x);
 }
 uint32_t hashBytes(std::string_view s) {
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
-  size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    uint64_t w;
-    std::memcpy(&w, s.data() + i, 8);
-    h = (h ^ w) * 0x100000001B3ull;
-    h ^= h >> 31;
+  const char* p = s.data();
+  const size_t n = s.size();
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  uint64_t last = 0;
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      h = (h ^ w) * 0x100000001B3ull;
+      h ^= h >> 31;
+    }
+    std::memcpy(&last, p + n - 8, 8);  // the last eight bytes, overlapping the chunk before
+  } else {
+    std::memcpy(&last, p, n);
   }
-  uint64_t tail = 0;
-  std::memcpy(&tail, s.data() + i, s.size() - i);
-  h = (h ^ tail) * 0x9E3779B97F4A7C15ull;
-  return mix(h);
+  return mix((h ^ last) * 0x9E3779B97F4A7C15ull);
 }
 
 // A subscript ready for the tables: its stored form when that is a word of its own, and its hash.
@@ -365,24 +370,63 @@ size_t upperBound(ArrayTable& t, const SortState& s, const KeyRef& after) {
 // Small levels are searched directly instead of being sorted.
 constexpr uint32_t kScanLimit = 16;
 
-// The record of the smallest key after `after` (or of the smallest key at all), or kNone.
-uint32_t nextRecord(ArrayTable& t, Level& level, const KeyRef* after) {
+// Keys added since the last sort are merged into the order once there are about the square root
+// of the level's size of them; fewer are searched directly, so a walk whose body adds a key at
+// every step does not sort its level again at every step.
+size_t pendingLimit(const SortState& s) {
+  size_t r = 32;
+  while (r * r < s.sorted.size()) r *= 2;
+  return r;
+}
+
+// The smallest key added since the sort that sorts after `after` (any when null), or kNone.
+uint32_t pendingMin(ArrayTable& t, const SortState& s, const KeyRef* after) {
+  uint32_t best = kNone;
+  for (uint32_t i : s.pending) {
+    if (i == kNone) continue;
+    const uint64_t& w = t.records[i].key;
+    if (after && KeyLess::compare(refOf(w), *after) <= 0) continue;
+    if (best == kNone || compareWords(w, t.records[best].key) < 0) best = i;
+  }
+  return best;
+}
+
+// The level in order, up to a few pending keys.
+void prepareOrder(ArrayTable& t, Level& level) {
+  SortState* s = level.sort;
+  if (!s || s->pending.size() > pendingLimit(*s) || s->dead * 2 > s->sorted.size())
+    ensureSorted(t, level);
+}
+
+// The smaller key of two records, either of which may be kNone.
+uint32_t smaller(ArrayTable& t, uint32_t a, uint32_t b) {
+  if (a == kNone) return b;
+  if (b == kNone) return a;
+  return compareWords(t.records[b].key, t.records[a].key) < 0 ? b : a;
+}
+
+// The record of the smallest key after `after`, or kNone.
+uint32_t nextRecord(ArrayTable& t, Level& level, const KeyRef& after) {
   if (level.count == 0) return kNone;
-  if (!after) return level.first;
   if (!level.sort && level.count <= kScanLimit) {
     uint32_t best = kNone;
     forEachRecord(t, level, [&](uint32_t i) {
       const uint64_t& w = t.records[i].key;
-      if (KeyLess::compare(refOf(w), *after) <= 0) return;
+      if (KeyLess::compare(refOf(w), after) <= 0) return;
       if (best == kNone || compareWords(w, t.records[best].key) < 0) best = i;
     });
     return best;
   }
-  ensureSorted(t, level);
+  prepareOrder(t, level);
   const SortState& s = *level.sort;
-  for (size_t k = upperBound(t, s, *after); k < s.sorted.size(); ++k)
-    if (s.sorted[k] != kNone) return s.sorted[k];
-  return kNone;
+  uint32_t sorted = kNone;
+  for (size_t k = upperBound(t, s, after); k < s.sorted.size(); ++k) {
+    if (s.sorted[k] != kNone) {
+      sorted = s.sorted[k];
+      break;
+    }
+  }
+  return smaller(t, sorted, pendingMin(t, s, &after));
 }
 
 void findFirst(ArrayTable& t, Level& level) {
@@ -397,10 +441,11 @@ void findFirst(ArrayTable& t, Level& level) {
   }
   // Sorted once, a level whose first keys are deleted one after the other finds each next one
   // by stepping over the places already emptied.
-  ensureSorted(t, level);
+  prepareOrder(t, level);
   SortState& s = *level.sort;
-  while (s.sorted[s.liveFrom] == kNone) ++s.liveFrom;
-  level.first = s.sorted[s.liveFrom];
+  while (s.liveFrom < s.sorted.size() && s.sorted[s.liveFrom] == kNone) ++s.liveFrom;
+  uint32_t sorted = s.liveFrom < s.sorted.size() ? s.sorted[s.liveFrom] : kNone;
+  level.first = smaller(t, sorted, pendingMin(t, s, nullptr));
 }
 
 // --- records in levels ---
@@ -612,7 +657,7 @@ uint32_t RecordPool::allocate() {
   int s = std::bit_width(j) - 1 - kFirstShift;
   if (!segments_[s]) {
     size_t n = size_t{kFirstSegment} << s;
-    void* mem = ::operator new(n * sizeof(Record), std::nothrow);
+    void* mem = std::malloc(n * sizeof(Record));
     if (!mem) throw OutOfMemory(n, sizeof(Record));
     segments_[s] = static_cast<Record*>(mem);
   }
@@ -629,7 +674,7 @@ void RecordPool::release(uint32_t i) {
 
 void RecordPool::clear() {
   for (Record*& s : segments_) {
-    ::operator delete(s);
+    std::free(s);
     s = nullptr;
   }
   used_ = 0;
@@ -653,7 +698,7 @@ ValueCell* ElementGraveyard::allocate() {
     free_ = *static_cast<void**>(free_);
   } else {
     if (slabs_.empty() || slabUsed_ == kSlabCells) {
-      void* slab = ::operator new(kSlabCells * sizeof(ValueCell), std::nothrow);
+      void* slab = std::malloc(kSlabCells * sizeof(ValueCell));
       if (!slab) throw OutOfMemory(kSlabCells, sizeof(ValueCell));
       slabs_.push_back(slab);
       slabUsed_ = 0;
@@ -682,7 +727,7 @@ void ElementGraveyard::release() {
 
 ElementGraveyard::~ElementGraveyard() {
   release();
-  for (void* s : slabs_) ::operator delete(s);
+  for (void* s : slabs_) std::free(s);
 }
 
 ArrayTable::~ArrayTable() {
@@ -901,7 +946,7 @@ bool FirstKeyAfter(const ValueCell& root, std::span<const KeyRef> prefix, const 
                    ArrayKey& out) {
   Level* level = findLevel(root, prefix);
   if (!level) return false;
-  uint32_t r = nextRecord(*root.keys, *level, &after);
+  uint32_t r = nextRecord(*root.keys, *level, after);
   if (r == kNone) return false;
   out = arrayKeyOf(root.keys->records[r].key);
   return true;
@@ -912,7 +957,7 @@ ValueCell* NextElement(const ValueCell& root, std::span<const KeyRef> keys, Arra
   Level* level = findLevel(root, keys.first(keys.size() - 1));
   if (!level) return nullptr;
   ArrayTable& t = *root.keys;
-  uint32_t r = nextRecord(t, *level, &keys.back());
+  uint32_t r = nextRecord(t, *level, keys.back());
   if (r == kNone) return nullptr;
   if (key) *key = arrayKeyOf(t.records[r].key);
   uintptr_t s = t.records[r].slot;
@@ -981,22 +1026,27 @@ bool KeyCursor::next() {
     unpin();
     return false;
   }
-  // Keys added since the last step are merged into the order; the walk then finds its place
-  // again after the key it is at, so they are visited exactly when they sort after it.
-  ensureSorted(*t, level);
+  // The level is sorted once; keys added later wait in a short list, and when they are merged
+  // the walk finds its place again after the key it is at, so they are visited exactly when they
+  // sort after it.
+  prepareOrder(*t, level);
   const SortState& s = *level.sort;
   if (s.stamp != stamp_) {
     pos_ = started_ ? upperBound(*t, s, current_.ref()) : 0;
     stamp_ = s.stamp;
   }
   while (pos_ < s.sorted.size() && s.sorted[pos_] == kNone) ++pos_;
-  if (pos_ == s.sorted.size()) {
+  uint32_t sorted = pos_ < s.sorted.size() ? s.sorted[pos_] : kNone;
+  KeyRef at = current_.ref();
+  uint32_t added = pendingMin(*t, s, started_ ? &at : nullptr);
+  uint32_t r = smaller(*t, sorted, added);
+  if (r == kNone) {
     done_ = true;
     unpin();
     return false;
   }
-  current_ = arrayKeyOf(t->records[s.sorted[pos_]].key);
-  ++pos_;
+  if (r == sorted) ++pos_;  // a pending key comes before the sorted one, which waits
+  current_ = arrayKeyOf(t->records[r].key);
   started_ = true;
   return true;
 }

@@ -105,12 +105,12 @@ struct Space {
 
 class ArrayOrder : public ::testing::TestWithParam<Space> {
  protected:
+  ElementGraveyard graveyard;  // first: it outlives the array
   std::mt19937 rng{2026};
   Model model;
   ValueCell a;
   Text name{"a"};
   ErrorReporter reporter;
-  ElementGraveyard graveyard;
   ArrayContext arrays{reporter, &graveyard};
   int step = 0;
 
