@@ -167,8 +167,30 @@ uint32_t hashOf(uint64_t w) {
   return isRepWord(w) ? hashBytes(repOf(w)->view()) : mix(w);
 }
 
+bool isShortText(uint64_t w) {
+  return (w & 3u) == 3u;
+}
+// Two short texts compare as their bytes read as one big-endian number: texts hold no NUL
+// byte, so the zero bytes after the shorter one sort it first, as a prefix does.
+uint64_t orderOfShort(uint64_t w) {
+  return __builtin_bswap64(w & ~uint64_t{0xFF});
+}
+
 int compareWords(const uint64_t& a, const uint64_t& b) {
+  if (isShortText(a) && isShortText(b)) {
+    uint64_t x = orderOfShort(a), y = orderOfShort(b);
+    return (x > y) - (x < y);
+  }
   return KeyLess::compare(refOf(a), refOf(b));
+}
+
+// A record's key against a lookup key, through the same quick paths.
+int compareWordRef(const uint64_t& w, const KeyRef& k) {
+  if (!k.isText || k.text.size() <= kInlineText) {
+    uint64_t kw = k.isText ? inlineWord(k.text) : integerWord(k.number);
+    return compareWords(w, kw);
+  }
+  return KeyLess::compare(refOf(w), k);
 }
 
 // --- slots ---
@@ -310,6 +332,8 @@ void ensureSorted(ArrayTable& t, Level& level) {
   SortState* s = level.sort;
   if (s && s->pendingLive == 0 && s->dead * 2 <= s->sorted.size()) {
     s->pending.clear();
+    s->pendingLow = kNone;
+    s->pendingLowKnown = true;
     return;
   }
   auto less = [&](uint32_t a, uint32_t b) {
@@ -342,6 +366,8 @@ void ensureSorted(ArrayTable& t, Level& level) {
   s->pending.shrink_to_fit();
   s->dead = 0;
   s->pendingLive = 0;
+  s->pendingLow = kNone;
+  s->pendingLowKnown = true;
   s->liveFrom = 0;
   s->stamp = ++t.stamps;
 }
@@ -358,7 +384,7 @@ size_t upperBound(ArrayTable& t, const SortState& s, const KeyRef& after) {
       hi = mid;
       continue;
     }
-    if (KeyLess::compare(refOf(t.records[s.sorted[m]].key), after) <= 0) {
+    if (compareWordRef(t.records[s.sorted[m]].key, after) <= 0) {
       lo = m + 1;
     } else {
       hi = mid;
@@ -379,13 +405,29 @@ size_t pendingLimit(const SortState& s) {
   return r;
 }
 
+// The smaller key of two records, either of which may be kNone.
+uint32_t smaller(ArrayTable& t, uint32_t a, uint32_t b) {
+  if (a == kNone) return b;
+  if (b == kNone) return a;
+  return compareWords(t.records[b].key, t.records[a].key) < 0 ? b : a;
+}
+
 // The smallest key added since the sort that sorts after `after` (any when null), or kNone.
-uint32_t pendingMin(ArrayTable& t, const SortState& s, const KeyRef* after) {
+uint32_t pendingMin(ArrayTable& t, SortState& s, const KeyRef* after) {
+  if (!s.pendingLowKnown) {
+    s.pendingLow = kNone;
+    for (uint32_t i : s.pending)
+      if (i != kNone) s.pendingLow = smaller(t, s.pendingLow, i);
+    s.pendingLowKnown = true;
+  }
+  // The smallest pending key is the answer whenever it sorts after `after`.
+  if (s.pendingLow == kNone) return kNone;
+  if (!after || compareWordRef(t.records[s.pendingLow].key, *after) > 0) return s.pendingLow;
   uint32_t best = kNone;
   for (uint32_t i : s.pending) {
     if (i == kNone) continue;
     const uint64_t& w = t.records[i].key;
-    if (after && KeyLess::compare(refOf(w), *after) <= 0) continue;
+    if (after && compareWordRef(w, *after) <= 0) continue;
     if (best == kNone || compareWords(w, t.records[best].key) < 0) best = i;
   }
   return best;
@@ -398,13 +440,6 @@ void prepareOrder(ArrayTable& t, Level& level) {
     ensureSorted(t, level);
 }
 
-// The smaller key of two records, either of which may be kNone.
-uint32_t smaller(ArrayTable& t, uint32_t a, uint32_t b) {
-  if (a == kNone) return b;
-  if (b == kNone) return a;
-  return compareWords(t.records[b].key, t.records[a].key) < 0 ? b : a;
-}
-
 // The record of the smallest key after `after`, or kNone.
 uint32_t nextRecord(ArrayTable& t, Level& level, const KeyRef& after) {
   if (level.count == 0) return kNone;
@@ -412,13 +447,13 @@ uint32_t nextRecord(ArrayTable& t, Level& level, const KeyRef& after) {
     uint32_t best = kNone;
     forEachRecord(t, level, [&](uint32_t i) {
       const uint64_t& w = t.records[i].key;
-      if (KeyLess::compare(refOf(w), after) <= 0) return;
+      if (compareWordRef(w, after) <= 0) return;
       if (best == kNone || compareWords(w, t.records[best].key) < 0) best = i;
     });
     return best;
   }
   prepareOrder(t, level);
-  const SortState& s = *level.sort;
+  SortState& s = *level.sort;
   uint32_t sorted = kNone;
   for (size_t k = upperBound(t, s, after); k < s.sorted.size(); ++k) {
     if (s.sorted[k] != kNone) {
@@ -472,6 +507,7 @@ uint32_t insertRecord(ArrayTable& t, Level& level, uint64_t word, uint32_t hash,
       t.records[i].sortPos = kPending | static_cast<uint32_t>(s->pending.size());
       s->pending.push_back(i);
       ++s->pendingLive;
+      if (s->pendingLowKnown) s->pendingLow = smaller(t, s->pendingLow, i);
     }
   }
   return i;
@@ -486,6 +522,7 @@ void eraseRecord(ArrayTable& t, Level& level, uint32_t i) {
     if (r.sortPos & kPending) {
       s.pending[r.sortPos & ~kPending] = kNone;
       --s.pendingLive;
+      if (s.pendingLow == i) s.pendingLowKnown = false;
     } else {
       s.sorted[r.sortPos] = kNone;
       ++s.dead;
@@ -1030,7 +1067,7 @@ bool KeyCursor::next() {
   // the walk finds its place again after the key it is at, so they are visited exactly when they
   // sort after it.
   prepareOrder(*t, level);
-  const SortState& s = *level.sort;
+  SortState& s = *level.sort;
   if (s.stamp != stamp_) {
     pos_ = started_ ? upperBound(*t, s, current_.ref()) : 0;
     stamp_ = s.stamp;

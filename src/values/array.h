@@ -159,6 +159,8 @@ struct SortState {
   uint32_t dead = 0;         // kNone entries in `sorted`
   uint32_t pendingLive = 0;  // entries of `pending` still in the level
   uint32_t liveFrom = 0;     // every entry of `sorted` before it is kNone
+  uint32_t pendingLow = kNone;   // the smallest key of `pending` (kNone: none there)
+  bool pendingLowKnown = true;   // false after pendingLow went: search `pending` again
   uint64_t stamp = 0;        // changes whenever `sorted` is rebuilt (unique within a table)
 };
 
