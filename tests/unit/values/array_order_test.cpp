@@ -35,13 +35,22 @@ struct MKey {
     }
     return m;
   }
-  std::string describe() const { return text ? "'" + s + "'" : std::to_string(n); }
+  std::string describe() const {
+    if (!text) return std::to_string(n);
+    std::string out(1, '\'');
+    out.append(s);
+    out += '\'';
+    return out;
+  }
 };
 using MKeys = std::vector<MKey>;
 
 std::string describe(const MKeys& k) {
   std::string out;
-  for (const MKey& x : k) out += (out.empty() ? "" : ",") + x.describe();
+  for (const MKey& x : k) {
+    if (!out.empty()) out += ',';
+    out.append(x.describe());
+  }
   return out;
 }
 
