@@ -15,7 +15,6 @@
 namespace vorin::values {
 
 using array_detail::kNone;
-using array_detail::kPending;
 using array_detail::Level;
 using array_detail::Record;
 using array_detail::RecordPool;
@@ -321,70 +320,26 @@ void unlinkRecord(ArrayTable& t, Level& level, uint32_t i) {
 
 void dropSort(ArrayTable& t, Level& level) {
   if (!level.sort) return;
-  forEachRecord(t, level, [&](uint32_t i) { t.records[i].sortPos = kNone; });
+  forEachRecord(t, level, [&](uint32_t i) { t.records[i].order = array_detail::kUnordered; });
   delete level.sort;
   level.sort = nullptr;
 }
 
-// Makes `sorted` hold every key of the level in order (no pending keys left). The stamp changes
-// whenever the order is rebuilt, so that walks know to find their place again.
-void ensureSorted(ArrayTable& t, Level& level) {
-  SortState* s = level.sort;
-  if (s && s->pendingLive == 0 && s->dead * 2 <= s->sorted.size()) {
-    s->pending.clear();
-    s->pendingLow = kNone;
-    s->pendingLowKnown = true;
-    return;
-  }
-  auto less = [&](uint32_t a, uint32_t b) {
-    return compareWords(t.records[a].key, t.records[b].key) < 0;
-  };
-  std::vector<uint32_t> order;
-  order.reserve(level.count);
-  if (!s) {
-    s = level.sort = new SortState;
-    forEachRecord(t, level, [&](uint32_t i) { order.push_back(i); });
-    std::sort(order.begin(), order.end(), less);
-  } else {
-    std::vector<uint32_t> added;
-    added.reserve(s->pendingLive);
-    for (uint32_t i : s->pending)
-      if (i != kNone) added.push_back(i);
-    std::sort(added.begin(), added.end(), less);
-    auto a = added.begin();
-    for (size_t k = s->liveFrom; k < s->sorted.size(); ++k) {
-      uint32_t i = s->sorted[k];
-      if (i == kNone) continue;
-      while (a != added.end() && less(*a, i)) order.push_back(*a++);
-      order.push_back(i);
-    }
-    order.insert(order.end(), a, added.end());
-  }
-  for (size_t k = 0; k < order.size(); ++k) t.records[order[k]].sortPos = static_cast<uint32_t>(k);
-  s->sorted.swap(order);
-  s->pending.clear();
-  s->pending.shrink_to_fit();
-  s->dead = 0;
-  s->pendingLive = 0;
-  s->pendingLow = kNone;
-  s->pendingLowKnown = true;
-  s->liveFrom = 0;
-  s->stamp = ++t.stamps;
-}
-
-// Where a walk continues after `after`: the first place of the sorted order whose key (or, for
-// a place left empty, the next key) sorts after it.
-size_t upperBound(ArrayTable& t, const SortState& s, const KeyRef& after) {
-  size_t lo = s.liveFrom, hi = s.sorted.size();
+// The first place of `v` from `lo` on before which every live key sorts before `key` (or, when
+// `inclusive`, before or equal to it). Places left empty (kNone) are stepped over.
+size_t boundLive(ArrayTable& t, const std::vector<uint32_t>& v, size_t lo, const KeyRef& key,
+                 bool inclusive) {
+  size_t hi = v.size();
   while (lo < hi) {
     size_t mid = lo + (hi - lo) / 2;
     size_t m = mid;
-    while (m < hi && s.sorted[m] == kNone) ++m;
+    while (m < hi && v[m] == kNone) ++m;
     if (m == hi) {
       hi = mid;
       continue;
     }
-    if (compareWordRef(t.records[s.sorted[m]].key, after) <= 0) {
+    int c = compareWordRef(t.records[v[m]].key, key);
+    if (c < 0 || (inclusive && c == 0)) {
       lo = m + 1;
     } else {
       hi = mid;
@@ -393,15 +348,57 @@ size_t upperBound(ArrayTable& t, const SortState& s, const KeyRef& after) {
   return lo;
 }
 
+// Makes `sorted` hold every key of the level in order (no pending keys left). The stamp changes
+// whenever the order is rebuilt, so that walks know to find their place again.
+void ensureSorted(ArrayTable& t, Level& level) {
+  SortState* s = level.sort;
+  if (s && s->pending.empty() && s->dead * 2 <= s->sorted.size()) return;
+  std::vector<uint32_t> order;
+  order.reserve(level.count);
+  if (!s) {
+    s = level.sort = new SortState;
+    forEachRecord(t, level, [&](uint32_t i) { order.push_back(i); });
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+      return compareWords(t.records[a].key, t.records[b].key) < 0;
+    });
+    for (uint32_t i : order) t.records[i].order = array_detail::kInSorted;
+  } else {
+    // The pending keys are in order already: each finds its place by binary search, and the
+    // sorted keys between those places are copied as they are.
+    size_t from = s->liveFrom;
+    auto copyLive = [&](size_t to) {
+      for (; from < to; ++from)
+        if (s->sorted[from] != kNone) order.push_back(s->sorted[from]);
+    };
+    for (uint32_t i : s->pending) {
+      copyLive(boundLive(t, s->sorted, from, refOf(t.records[i].key), false));
+      order.push_back(i);
+      t.records[i].order = array_detail::kInSorted;
+    }
+    copyLive(s->sorted.size());
+  }
+  s->sorted.swap(order);
+  s->pending.clear();
+  s->dead = 0;
+  s->liveFrom = 0;
+  s->hint = 0;
+  s->stamp = ++t.stamps;
+}
+
+// Where a walk continues after `after`.
+size_t upperBound(ArrayTable& t, const SortState& s, const KeyRef& after) {
+  return boundLive(t, s.sorted, s.liveFrom, after, true);
+}
+
 // Small levels are searched directly instead of being sorted.
 constexpr uint32_t kScanLimit = 16;
 
-// Keys added since the last sort are merged into the order once there are about the square root
-// of the level's size of them; fewer are searched directly, so a walk whose body adds a key at
-// every step does not sort its level again at every step.
+// Keys added since the last sort wait in their own short sorted list, and are merged into the
+// order once there are more than about the square root of the level's size of them, so that a
+// walk whose body adds a key at every step does not sort its level again at every step.
 size_t pendingLimit(const SortState& s) {
-  size_t r = 32;
-  while (r * r < s.sorted.size()) r *= 2;
+  size_t r = 64;
+  while (r * r < 8 * s.sorted.size()) r *= 2;
   return r;
 }
 
@@ -414,23 +411,10 @@ uint32_t smaller(ArrayTable& t, uint32_t a, uint32_t b) {
 
 // The smallest key added since the sort that sorts after `after` (any when null), or kNone.
 uint32_t pendingMin(ArrayTable& t, SortState& s, const KeyRef* after) {
-  if (!s.pendingLowKnown) {
-    s.pendingLow = kNone;
-    for (uint32_t i : s.pending)
-      if (i != kNone) s.pendingLow = smaller(t, s.pendingLow, i);
-    s.pendingLowKnown = true;
-  }
-  // The smallest pending key is the answer whenever it sorts after `after`.
-  if (s.pendingLow == kNone) return kNone;
-  if (!after || compareWordRef(t.records[s.pendingLow].key, *after) > 0) return s.pendingLow;
-  uint32_t best = kNone;
-  for (uint32_t i : s.pending) {
-    if (i == kNone) continue;
-    const uint64_t& w = t.records[i].key;
-    if (after && compareWordRef(w, *after) <= 0) continue;
-    if (best == kNone || compareWords(w, t.records[best].key) < 0) best = i;
-  }
-  return best;
+  if (s.pending.empty()) return kNone;
+  if (!after) return s.pending.front();
+  size_t k = boundLive(t, s.pending, 0, *after, true);
+  return k < s.pending.size() ? s.pending[k] : kNone;
 }
 
 // The level in order, up to a few pending keys.
@@ -492,7 +476,7 @@ uint32_t insertRecord(ArrayTable& t, Level& level, uint64_t word, uint32_t hash,
     Record& r = t.records[i];
     r.key = word;
     r.slot = slot;
-    r.sortPos = kNone;
+    r.order = array_detail::kUnordered;
   }
   ++level.count;
   linkRecord(t, level, i, hash);
@@ -501,13 +485,12 @@ uint32_t insertRecord(ArrayTable& t, Level& level, uint64_t word, uint32_t hash,
     level.first = i;
   }
   if (SortState* s = level.sort) {
-    if (s->pending.size() > s->sorted.size() + 64) {
+    if (s->pending.size() >= 2 * pendingLimit(*s)) {
       dropSort(t, level);  // no walk has looked for a while: sort again when one does
     } else {
-      t.records[i].sortPos = kPending | static_cast<uint32_t>(s->pending.size());
-      s->pending.push_back(i);
-      ++s->pendingLive;
-      if (s->pendingLowKnown) s->pendingLow = smaller(t, s->pendingLow, i);
+      const KeyRef k = refOf(t.records[i].key);
+      s->pending.insert(s->pending.begin() + boundLive(t, s->pending, 0, k, false), i);
+      t.records[i].order = array_detail::kInPending;
     }
   }
   return i;
@@ -517,14 +500,18 @@ uint32_t insertRecord(ArrayTable& t, Level& level, uint64_t word, uint32_t hash,
 void eraseRecord(ArrayTable& t, Level& level, uint32_t i) {
   Record& r = t.records[i];
   unlinkRecord(t, level, i);
-  if (r.sortPos != kNone) {
+  if (r.order != array_detail::kUnordered) {
     SortState& s = *level.sort;
-    if (r.sortPos & kPending) {
-      s.pending[r.sortPos & ~kPending] = kNone;
-      --s.pendingLive;
-      if (s.pendingLow == i) s.pendingLowKnown = false;
+    const KeyRef k = refOf(r.key);
+    if (r.order == array_detail::kInPending) {
+      s.pending.erase(s.pending.begin() + boundLive(t, s.pending, 0, k, false));
     } else {
-      s.sorted[r.sortPos] = kNone;
+      // The key a walk is at is the one its body deletes most often.
+      size_t at = s.hint < s.sorted.size() && s.sorted[s.hint] == i
+                      ? s.hint
+                      : boundLive(t, s.sorted, s.liveFrom, k, false);
+      while (s.sorted[at] != i) ++at;
+      s.sorted[at] = kNone;
       ++s.dead;
     }
   }
@@ -1082,7 +1069,10 @@ bool KeyCursor::next() {
     unpin();
     return false;
   }
-  if (r == sorted) ++pos_;  // a pending key comes before the sorted one, which waits
+  if (r == sorted) {
+    s.hint = static_cast<uint32_t>(pos_);
+    ++pos_;  // (a pending key that comes first leaves the sorted one waiting)
+  }
   current_ = arrayKeyOf(t->records[r].key);
   started_ = true;
   return true;

@@ -137,31 +137,32 @@ struct KeyLess {
 namespace array_detail {
 
 constexpr uint32_t kNone = 0xFFFFFFFFu;
-constexpr uint32_t kPending = 0x80000000u;  // sortPos: the position is in `pending`
+// Where a record stands in its level's SortState.
+constexpr uint32_t kUnordered = 0;  // no order made yet, or made before the record came
+constexpr uint32_t kInSorted = 1;
+constexpr uint32_t kInPending = 2;
 
 // One key of a level: what the key leads to (a tagged pointer: an element, or with the low bit
 // set the level of the next subscript), the key itself in eight bytes (an integer, a text of up
-// to seven bytes held in place, or a counted TextRep), a small level's chain and the record's
-// place in its level's sorted order. (The hash is kept in the level's places, not here.)
+// to seven bytes held in place, or a counted TextRep), a small level's chain and whether the
+// record is in its level's sorted order yet. (The hash is kept in the level's places.)
 struct Record {
   uint64_t key;
   uintptr_t slot;
   uint32_t next;     // next record of a small level's chain (or of the free list)
-  uint32_t sortPos;  // kNone, a position in SortState::sorted, or kPending | a pending position
+  uint32_t order;    // kUnordered, kInSorted or kInPending
 };
 
 // Key order of a level, made only when something needs it (a walk, a successor, the first key
 // after a deletion): the records in key order, with kNone where a record went since, and the
-// records added since the sort, not yet merged.
+// records added since the sort, in key order too, not yet merged.
 struct SortState {
   std::vector<uint32_t> sorted;
   std::vector<uint32_t> pending;
-  uint32_t dead = 0;         // kNone entries in `sorted`
-  uint32_t pendingLive = 0;  // entries of `pending` still in the level
-  uint32_t liveFrom = 0;     // every entry of `sorted` before it is kNone
-  uint32_t pendingLow = kNone;   // the smallest key of `pending` (kNone: none there)
-  bool pendingLowKnown = true;   // false after pendingLow went: search `pending` again
-  uint64_t stamp = 0;        // changes whenever `sorted` is rebuilt (unique within a table)
+  uint32_t dead = 0;      // kNone entries in `sorted`
+  uint32_t liveFrom = 0;  // every entry of `sorted` before it is kNone
+  uint32_t hint = 0;      // the place of the key a walk took last
+  uint64_t stamp = 0;     // changes whenever `sorted` is rebuilt (unique within a table)
 };
 
 // One hash table per level and key prefix, with its first key kept up to date: open addressing
