@@ -105,6 +105,12 @@ uint32_t mix(uint64_t x) {
   x ^= x >> 33;
   return static_cast<uint32_t>(x);
 }
+// Integer keys vary in their low bits, which one multiplication spreads over the high half.
+uint32_t hashWord(uint64_t w) {
+  if ((w & 0xFFu) == 0x01u) return static_cast<uint32_t>((w * 0x9E3779B97F4A7C15ull) >> 32);
+  return mix(w);
+}
+
 uint32_t hashBytes(std::string_view s) {
   const char* p = s.data();
   const size_t n = s.size();
@@ -140,7 +146,7 @@ struct Probe {
       hash = hashBytes(k.text);
       return;
     }
-    hash = mix(word);
+    hash = hashWord(word);
   }
   bool matches(uint64_t w) const {
     if (!isLong) return w == word;
@@ -163,7 +169,7 @@ struct Probe {
 
 // The hash of a stored key, the same as its Probe's.
 uint32_t hashOf(uint64_t w) {
-  return isRepWord(w) ? hashBytes(repOf(w)->view()) : mix(w);
+  return isRepWord(w) ? hashBytes(repOf(w)->view()) : hashWord(w);
 }
 
 bool isShortText(uint64_t w) {
@@ -258,7 +264,17 @@ void grow(ArrayTable& t, Level& level) {
   level.mask = mask;
 }
 
+// The number of an integer key's word, or 0 for any other key.
+int32_t positiveNumber(uint64_t w) {
+  if ((w & 0xFFu) != 0x01u) return 0;
+  return static_cast<int16_t>(static_cast<uint16_t>(w >> 8));
+}
+
 uint32_t findRecord(ArrayTable& t, Level& level, const Probe& p) {
+  if (level.direct) {
+    int32_t n = p.isLong ? 0 : positiveNumber(p.word);
+    return n >= 1 && static_cast<size_t>(n) <= level.direct->size() ? (*level.direct)[n - 1] : kNone;
+  }
   if (!level.slots) {
     for (uint32_t i = level.head; i != kNone;) {
       Record& r = t.records[i];
@@ -469,6 +485,58 @@ void findFirst(ArrayTable& t, Level& level) {
 
 // --- records in levels ---
 
+void dropDense(Level& level) {
+  level.dense = false;
+  delete level.direct;
+  level.direct = nullptr;
+}
+
+void noteDenseInsert(ArrayTable& t, Level& level, uint32_t i) {
+  int32_t n = positiveNumber(t.records[i].key);
+  if (level.direct) {
+    std::vector<uint32_t>& d = *level.direct;
+    if (n >= 1 && static_cast<size_t>(n) <= d.size()) {
+      d[n - 1] = i;
+    } else if (n >= 1 && static_cast<size_t>(n) == d.size() + 1) {
+      d.push_back(i);
+    } else {
+      dropDense(level);
+    }
+    return;
+  }
+  if (n < 1) {
+    dropDense(level);
+    return;
+  }
+  if (level.count <= kSingleChain) return;
+  // Outgrowing one chain: the table of keys 1 to n, if that is what the keys are.
+  auto* d = new std::vector<uint32_t>();
+  bool ok = true;
+  forEachRecord(t, level, [&](uint32_t r) {
+    int32_t k = positiveNumber(t.records[r].key);
+    if (k < 1 || k > 2 * static_cast<int32_t>(level.count)) {
+      ok = false;
+      return;
+    }
+    if (static_cast<size_t>(k) > d->size()) d->resize(k, kNone);
+    (*d)[k - 1] = r;
+  });
+  if (!ok) {
+    delete d;
+    level.dense = false;
+    return;
+  }
+  level.direct = d;
+}
+
+void noteDenseErase(ArrayTable& t, Level& level, uint32_t i) {
+  if (!level.direct) return;
+  std::vector<uint32_t>& d = *level.direct;
+  d[positiveNumber(t.records[i].key) - 1] = kNone;
+  while (!d.empty() && d.back() == kNone) d.pop_back();
+  if (d.size() > 64 && d.size() > 4 * size_t{level.count}) dropDense(level);  // mostly holes
+}
+
 // Adds a key the level does not have; returns its record.
 uint32_t insertRecord(ArrayTable& t, Level& level, uint64_t word, uint32_t hash, uintptr_t slot) {
   uint32_t i = t.records.allocate();
@@ -480,6 +548,7 @@ uint32_t insertRecord(ArrayTable& t, Level& level, uint64_t word, uint32_t hash,
   }
   ++level.count;
   linkRecord(t, level, i, hash);
+  if (level.dense) noteDenseInsert(t, level, i);
   if (level.first == kNone ||
       compareWords(t.records[i].key, t.records[level.first].key) < 0) {
     level.first = i;
@@ -500,6 +569,7 @@ uint32_t insertRecord(ArrayTable& t, Level& level, uint64_t word, uint32_t hash,
 void eraseRecord(ArrayTable& t, Level& level, uint32_t i) {
   Record& r = t.records[i];
   unlinkRecord(t, level, i);
+  if (level.dense) noteDenseErase(t, level, i);
   if (r.order != array_detail::kUnordered) {
     SortState& s = *level.sort;
     const KeyRef k = refOf(r.key);
@@ -554,6 +624,9 @@ void clearLevel(ArrayTable& t, Level& level) {
   });
   delete[] level.slots;
   delete level.sort;
+  delete level.direct;
+  level.direct = nullptr;
+  level.dense = true;
   level.slots = nullptr;
   level.sort = nullptr;
   level.head = kNone;
@@ -763,6 +836,7 @@ ArrayTable::~ArrayTable() {
       Level* sub = slotLevel(r.slot);
       delete[] sub->slots;
       delete sub->sort;
+      delete sub->direct;
       delete sub;
     } else {
       freeElement(*this, slotElement(r.slot));
@@ -771,6 +845,7 @@ ArrayTable::~ArrayTable() {
   });
   delete[] top.slots;
   delete top.sort;
+  delete top.direct;
 }
 
 // The cell's destructor and clearValue come here with the table they owned.

@@ -176,6 +176,11 @@ struct Level {
   uint32_t count = 0;
   uint32_t first = kNone;  // the record of the smallest key
   SortState* sort = nullptr;
+  // While every key is an integer from 1 to direct->size() (what split makes, or a[1], a[2], ...
+  // stored in turn), entry k - 1 is key k's record (kNone: deleted since); made once the level
+  // outgrows one chain, and dropped for good by any other key.
+  std::vector<uint32_t>* direct = nullptr;
+  bool dense = true;
   Level() = default;
   Level(const Level&) = delete;
   Level& operator=(const Level&) = delete;

@@ -110,6 +110,7 @@ struct Space {
   int lowInt, highInt;  // integer keys drawn from this range
   int maxDepth;
   int steps;
+  bool texts = true;  // false: integer keys only (levels of keys 1 to n are kept as a table)
 };
 
 class ArrayOrder : public ::testing::TestWithParam<Space> {
@@ -134,7 +135,7 @@ class ArrayOrder : public ::testing::TestWithParam<Space> {
                                         "a much longer key text", "\xff\xff\xff\xff\xff\xff\xff\xff"};
     const Space& sp = GetParam();
     MKey k;
-    if (rng() % 3) {
+    if (!sp.texts || rng() % 3) {
       k.n = sp.lowInt + int(rng() % unsigned(sp.highInt - sp.lowInt + 1));
     } else {
       k.text = true;
@@ -322,7 +323,9 @@ INSTANTIATE_TEST_SUITE_P(
     KeySpaces, ArrayOrder,
     ::testing::Values(Space{"few keys, deep", -2, 2, 4, 6000},
                       Space{"many keys, shallow", -300, 300, 2, 6000},
-                      Space{"many keys, one level", -2000, 2000, 1, 6000}),
+                      Space{"many keys, one level", -2000, 2000, 1, 6000},
+                      Space{"keys one to eight", 1, 8, 1, 6000, false},
+                      Space{"keys one to twelve, two levels", 1, 12, 2, 6000, false}),
     [](const ::testing::TestParamInfo<Space>& info) {
       std::string n;
       for (const char* p = info.param.what; *p; ++p)
