@@ -1,13 +1,27 @@
-// Arrays: an ordered trie, one ordered map per level and key prefix, whose leaves are the element
-// cells. Element cells are allocated one by one so that a reference to one stays valid while
-// other elements come and go (an assignment target sits on the evaluation stack meanwhile).
+// Arrays: a trie of hash tables, one per level and key prefix, whose leaves are the element cells.
+// Lookup and insertion never order anything; key order is produced only where it is needed: each
+// level keeps its first key (one comparison per insertion), and a walk sorts its level once,
+// merging keys added later and finding its place again by binary search. Element cells keep
+// their addresses while other elements come and go (an assignment target sits on the evaluation
+// stack meanwhile).
 #include "values/array.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 namespace vorin::values {
 
+using array_detail::kNone;
 using array_detail::Level;
-using array_detail::LevelMap;
-using array_detail::Slot;
+using array_detail::Record;
+using array_detail::RecordPool;
+using array_detail::SortState;
+
+// Short text keys sit in the bytes of a word after its tag byte.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
@@ -37,53 +51,608 @@ const TextRep* nameForElements(const ValueCell& root) {
   return unnamed;
 }
 
-// Frees what a slot leads to: a level with everything below it, or an element, which waits in
-// `graveyard` when there is one.
-void freeSlot(Slot s, ElementGraveyard* graveyard) {
-  if (s.isLevel()) {
-    Level* level = s.level();
-    for (auto& entry : level->map) freeSlot(entry.second, graveyard);
-    delete level;
-  } else if (graveyard) {
-    ValueCell* e = s.element();
-    e->clearValue();
-    graveyard->bury(e);
+// --- stored keys ---
+// Eight bytes. Low byte 0x01: an integer key in bits 8-23. Low two bits 11: a text of up to seven
+// bytes held in bytes 1-7, its length in bits 2-4 (the unused bytes are zero, so equal texts are
+// equal words). Low bit 0: a TextRep of a longer text, holding one reference.
+constexpr size_t kInlineText = 7;
+
+uint64_t integerWord(int16_t n) {
+  return (static_cast<uint64_t>(static_cast<uint16_t>(n)) << 8) | 0x01u;
+}
+uint64_t inlineWord(std::string_view s) {
+  uint64_t w = 0;
+  std::memcpy(reinterpret_cast<char*>(&w) + 1, s.data(), s.size());
+  return w | 0x03u | (static_cast<uint64_t>(s.size()) << 2);
+}
+bool isRepWord(uint64_t w) {
+  return (w & 1u) == 0;
+}
+TextRep* repOf(uint64_t w) {
+  return reinterpret_cast<TextRep*>(static_cast<uintptr_t>(w));
+}
+
+// The key as a lookup sees it; a short text's view points into the stored word itself.
+KeyRef refOf(const uint64_t& w) {
+  if (isRepWord(w)) return KeyRef::ofText(repOf(w));
+  if ((w & 0xFFu) == 0x01u) return KeyRef::integer(static_cast<int16_t>(static_cast<uint16_t>(w >> 8)));
+  return KeyRef::ofText(std::string_view(reinterpret_cast<const char*>(&w) + 1, (w >> 2) & 7u));
+}
+
+ArrayKey arrayKeyOf(uint64_t w) {
+  if (isRepWord(w)) {
+    repOf(w)->retain();
+    return ArrayKey::adoptText(repOf(w));
+  }
+  if ((w & 0xFFu) == 0x01u) return ArrayKey::integer(static_cast<int16_t>(static_cast<uint16_t>(w >> 8)));
+  KeyRef r = refOf(w);
+  return ArrayKey::adoptText(TextRep::make(r.text));
+}
+
+void releaseWord(uint64_t w) {
+  if (isRepWord(w)) repOf(w)->release();
+}
+uint64_t copyWord(uint64_t w) {
+  if (isRepWord(w)) repOf(w)->retain();
+  return w;
+}
+
+uint32_t mix(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xFF51AFD7ED558CCDull;
+  x ^= x >> 33;
+  x *= 0xC4CEB9FE1A85EC53ull;
+  x ^= x >> 33;
+  return static_cast<uint32_t>(x);
+}
+// Integer keys vary in their low bits, which one multiplication spreads over the high half.
+uint32_t hashWord(uint64_t w) {
+  if ((w & 0xFFu) == 0x01u) return static_cast<uint32_t>((w * 0x9E3779B97F4A7C15ull) >> 32);
+  return mix(w);
+}
+
+uint32_t hashBytes(std::string_view s) {
+  const char* p = s.data();
+  const size_t n = s.size();
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  uint64_t last = 0;
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      h = (h ^ w) * 0x100000001B3ull;
+      h ^= h >> 31;
+    }
+    std::memcpy(&last, p + n - 8, 8);  // the last eight bytes, overlapping the chunk before
   } else {
-    delete s.element();
+    std::memcpy(&last, p, n);
+  }
+  return mix((h ^ last) * 0x9E3779B97F4A7C15ull);
+}
+
+// A subscript ready for the tables: its stored form when that is a word of its own, and its hash.
+struct Probe {
+  const KeyRef* ref;
+  uint64_t word = 0;  // integer and short-text keys
+  bool isLong = false;
+  uint32_t hash = 0;
+  explicit Probe(const KeyRef& k) : ref(&k) {
+    if (!k.isText) {
+      word = integerWord(k.number);
+    } else if (k.text.size() <= kInlineText) {
+      word = inlineWord(k.text);
+    } else {
+      isLong = true;
+      hash = hashBytes(k.text);
+      return;
+    }
+    hash = hashWord(word);
+  }
+  bool matches(uint64_t w) const {
+    if (!isLong) return w == word;
+    if (!isRepWord(w)) return false;
+    TextRep* r = repOf(w);
+    return r->length == ref->text.size() && std::memcmp(r->bytes(), ref->text.data(), r->length) == 0;
+  }
+  // The stored form of a new key: shares the value's text, or copies it once when it has none.
+  uint64_t store() const {
+    if (!isLong) return word;
+    TextRep* r = ref->rep;
+    if (r) {
+      r->retain();
+    } else {
+      r = TextRep::make(ref->text);
+    }
+    return reinterpret_cast<uintptr_t>(r);
+  }
+};
+
+// The hash of a stored key, the same as its Probe's.
+uint32_t hashOf(uint64_t w) {
+  return isRepWord(w) ? hashBytes(repOf(w)->view()) : hashWord(w);
+}
+
+bool isShortText(uint64_t w) {
+  return (w & 3u) == 3u;
+}
+// Two short texts compare as their bytes read as one big-endian number: texts hold no NUL
+// byte, so the zero bytes after the shorter one sort it first, as a prefix does.
+uint64_t orderOfShort(uint64_t w) {
+  return __builtin_bswap64(w & ~uint64_t{0xFF});
+}
+
+int compareWords(const uint64_t& a, const uint64_t& b) {
+  if (isShortText(a) && isShortText(b)) {
+    uint64_t x = orderOfShort(a), y = orderOfShort(b);
+    return (x > y) - (x < y);
+  }
+  return KeyLess::compare(refOf(a), refOf(b));
+}
+
+// A record's key against a lookup key, through the same quick paths.
+int compareWordRef(const uint64_t& w, const KeyRef& k) {
+  if (!k.isText || k.text.size() <= kInlineText) {
+    uint64_t kw = k.isText ? inlineWord(k.text) : integerWord(k.number);
+    return compareWords(w, kw);
+  }
+  return KeyLess::compare(refOf(w), k);
+}
+
+// --- slots ---
+
+bool slotIsLevel(uintptr_t s) {
+  return (s & 1u) != 0;
+}
+Level* slotLevel(uintptr_t s) {
+  return reinterpret_cast<Level*>(s & ~uintptr_t{1});
+}
+ValueCell* slotElement(uintptr_t s) {
+  return reinterpret_cast<ValueCell*>(s);
+}
+uintptr_t levelSlot(Level* l) {
+  return reinterpret_cast<uintptr_t>(l) | 1u;
+}
+uintptr_t elementSlot(ValueCell* e) {
+  return reinterpret_cast<uintptr_t>(e);
+}
+
+constexpr uint64_t kFree = ~uint64_t{0};
+
+// Calls f(index) for every record of a level, in no particular order.
+template <class F>
+void forEachRecord(ArrayTable& t, const Level& level, F&& f) {
+  if (!level.slots) {
+    for (uint32_t i = level.head; i != kNone;) {
+      uint32_t next = t.records[i].next;
+      f(i);
+      i = next;
+    }
+    return;
+  }
+  for (uint32_t b = 0; b <= level.mask; ++b) {
+    if (level.slots[b] != kFree) f(static_cast<uint32_t>(level.slots[b]));
   }
 }
 
-}  // namespace
+// A level stays one chain up to this many keys.
+constexpr uint32_t kSingleChain = 4;
 
-void ElementGraveyard::release() {
-  // A parked cell may have been given elements of its own since; freeing it parks those.
-  while (!cells_.empty()) {
-    std::vector<ValueCell*> batch;
-    batch.swap(cells_);
-    for (ValueCell* c : batch) delete c;
+void place(uint64_t* slots, uint32_t mask, uint64_t entry) {
+  uint32_t b = static_cast<uint32_t>(entry >> 32) & mask;
+  while (slots[b] != kFree) b = (b + 1) & mask;
+  slots[b] = entry;
+}
+
+uint64_t entryOf(uint32_t hash, uint32_t i) {
+  return (static_cast<uint64_t>(hash) << 32) | i;
+}
+
+// At most three places in four are taken.
+void grow(ArrayTable& t, Level& level) {
+  uint32_t n = level.slots ? (level.mask + 1) * 2 : 16;
+  auto* slots = new uint64_t[n];
+  std::fill(slots, slots + n, kFree);
+  uint32_t mask = n - 1;
+  if (level.slots) {
+    for (uint32_t b = 0; b <= level.mask; ++b)
+      if (level.slots[b] != kFree) place(slots, mask, level.slots[b]);
+  } else {
+    forEachRecord(t, level, [&](uint32_t i) { place(slots, mask, entryOf(hashOf(t.records[i].key), i)); });
+  }
+  delete[] level.slots;
+  level.slots = slots;
+  level.mask = mask;
+}
+
+// The number of an integer key's word, or 0 for any other key.
+int32_t positiveNumber(uint64_t w) {
+  if ((w & 0xFFu) != 0x01u) return 0;
+  return static_cast<int16_t>(static_cast<uint16_t>(w >> 8));
+}
+
+uint32_t findRecord(ArrayTable& t, Level& level, const Probe& p) {
+  if (level.direct) {
+    int32_t n = p.isLong ? 0 : positiveNumber(p.word);
+    return n >= 1 && static_cast<size_t>(n) <= level.direct->size() ? (*level.direct)[n - 1] : kNone;
+  }
+  if (!level.slots) {
+    for (uint32_t i = level.head; i != kNone;) {
+      Record& r = t.records[i];
+      if (p.matches(r.key)) return i;
+      i = r.next;
+    }
+    return kNone;
+  }
+  for (uint32_t b = p.hash & level.mask;; b = (b + 1) & level.mask) {
+    uint64_t e = level.slots[b];
+    if (e == kFree) return kNone;
+    if (static_cast<uint32_t>(e >> 32) == p.hash) {
+      uint32_t i = static_cast<uint32_t>(e);
+      if (p.matches(t.records[i].key)) return i;
+    }
   }
 }
 
-namespace {
+void linkRecord(ArrayTable& t, Level& level, uint32_t i, uint32_t hash) {
+  Record& r = t.records[i];
+  if (!level.slots) {
+    r.next = level.head;
+    level.head = i;
+    if (level.count > kSingleChain) grow(t, level);
+    return;
+  }
+  place(level.slots, level.mask, entryOf(hash, i));
+  if (uint64_t{level.count} * 4 > uint64_t{level.mask + 1} * 3) grow(t, level);
+}
 
-ValueCell* leftmost(const Level* level) {
+void unlinkRecord(ArrayTable& t, Level& level, uint32_t i) {
+  Record& r = t.records[i];
+  if (!level.slots) {
+    for (uint32_t* link = &level.head;; link = &t.records[*link].next) {
+      if (*link == i) {
+        *link = r.next;
+        return;
+      }
+    }
+  }
+  const uint32_t mask = level.mask;
+  uint64_t* slots = level.slots;
+  uint32_t hole = hashOf(r.key) & mask;
+  while (static_cast<uint32_t>(slots[hole]) != i || slots[hole] == kFree) hole = (hole + 1) & mask;
+  // Later entries of the run move back into the hole unless their own place lies after it.
+  for (uint32_t j = hole;;) {
+    j = (j + 1) & mask;
+    if (slots[j] == kFree) break;
+    uint32_t home = static_cast<uint32_t>(slots[j] >> 32) & mask;
+    bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+    if (stays) continue;
+    slots[hole] = slots[j];
+    hole = j;
+  }
+  slots[hole] = kFree;
+}
+
+// --- key order of a level ---
+
+void dropSort(ArrayTable& t, Level& level) {
+  if (!level.sort) return;
+  forEachRecord(t, level, [&](uint32_t i) { t.records[i].order = array_detail::kUnordered; });
+  delete level.sort;
+  level.sort = nullptr;
+}
+
+// The first place of `v` from `lo` on before which every live key sorts before `key` (or, when
+// `inclusive`, before or equal to it). Places left empty (kNone) are stepped over.
+size_t boundLive(ArrayTable& t, const std::vector<uint32_t>& v, size_t lo, const KeyRef& key,
+                 bool inclusive) {
+  size_t hi = v.size();
+  while (lo < hi) {
+    size_t mid = lo + (hi - lo) / 2;
+    size_t m = mid;
+    while (m < hi && v[m] == kNone) ++m;
+    if (m == hi) {
+      hi = mid;
+      continue;
+    }
+    int c = compareWordRef(t.records[v[m]].key, key);
+    if (c < 0 || (inclusive && c == 0)) {
+      lo = m + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
+}
+
+// Makes `sorted` hold every key of the level in order (no pending keys left). The stamp changes
+// whenever the order is rebuilt, so that walks know to find their place again.
+void ensureSorted(ArrayTable& t, Level& level) {
+  SortState* s = level.sort;
+  if (s && s->pending.empty() && s->dead * 2 <= s->sorted.size()) return;
+  std::vector<uint32_t> order;
+  order.reserve(level.count);
+  if (!s) {
+    s = level.sort = new SortState;
+    forEachRecord(t, level, [&](uint32_t i) { order.push_back(i); });
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+      return compareWords(t.records[a].key, t.records[b].key) < 0;
+    });
+    for (uint32_t i : order) t.records[i].order = array_detail::kInSorted;
+  } else {
+    // The pending keys are in order already: each finds its place by binary search, and the
+    // sorted keys between those places are copied as they are.
+    size_t from = s->liveFrom;
+    auto copyLive = [&](size_t to) {
+      for (; from < to; ++from)
+        if (s->sorted[from] != kNone) order.push_back(s->sorted[from]);
+    };
+    for (uint32_t i : s->pending) {
+      copyLive(boundLive(t, s->sorted, from, refOf(t.records[i].key), false));
+      order.push_back(i);
+      t.records[i].order = array_detail::kInSorted;
+    }
+    copyLive(s->sorted.size());
+  }
+  s->sorted.swap(order);
+  s->pending.clear();
+  s->dead = 0;
+  s->liveFrom = 0;
+  s->hint = 0;
+  s->stamp = ++t.stamps;
+}
+
+// Where a walk continues after `after`.
+size_t upperBound(ArrayTable& t, const SortState& s, const KeyRef& after) {
+  return boundLive(t, s.sorted, s.liveFrom, after, true);
+}
+
+// Small levels are searched directly instead of being sorted.
+constexpr uint32_t kScanLimit = 16;
+
+// Keys added since the last sort wait in their own short sorted list, and are merged into the
+// order once there are more than about the square root of the level's size of them, so that a
+// walk whose body adds a key at every step does not sort its level again at every step.
+size_t pendingLimit(const SortState& s) {
+  size_t r = 64;
+  while (r * r < 8 * s.sorted.size()) r *= 2;
+  return r;
+}
+
+// The smaller key of two records, either of which may be kNone.
+uint32_t smaller(ArrayTable& t, uint32_t a, uint32_t b) {
+  if (a == kNone) return b;
+  if (b == kNone) return a;
+  return compareWords(t.records[b].key, t.records[a].key) < 0 ? b : a;
+}
+
+// The smallest key added since the sort that sorts after `after` (any when null), or kNone.
+uint32_t pendingMin(ArrayTable& t, SortState& s, const KeyRef* after) {
+  if (s.pending.empty()) return kNone;
+  if (!after) return s.pending.front();
+  size_t k = boundLive(t, s.pending, 0, *after, true);
+  return k < s.pending.size() ? s.pending[k] : kNone;
+}
+
+// The level in order, up to a few pending keys.
+void prepareOrder(ArrayTable& t, Level& level) {
+  SortState* s = level.sort;
+  if (!s || s->pending.size() > pendingLimit(*s) || s->dead * 2 > s->sorted.size())
+    ensureSorted(t, level);
+}
+
+// The record of the smallest key after `after`, or kNone.
+uint32_t nextRecord(ArrayTable& t, Level& level, const KeyRef& after) {
+  if (level.count == 0) return kNone;
+  if (!level.sort && level.count <= kScanLimit) {
+    uint32_t best = kNone;
+    forEachRecord(t, level, [&](uint32_t i) {
+      const uint64_t& w = t.records[i].key;
+      if (compareWordRef(w, after) <= 0) return;
+      if (best == kNone || compareWords(w, t.records[best].key) < 0) best = i;
+    });
+    return best;
+  }
+  prepareOrder(t, level);
+  SortState& s = *level.sort;
+  uint32_t sorted = kNone;
+  for (size_t k = upperBound(t, s, after); k < s.sorted.size(); ++k) {
+    if (s.sorted[k] != kNone) {
+      sorted = s.sorted[k];
+      break;
+    }
+  }
+  return smaller(t, sorted, pendingMin(t, s, &after));
+}
+
+void findFirst(ArrayTable& t, Level& level) {
+  level.first = kNone;
+  if (level.count == 0) return;
+  if (!level.sort && level.count <= kScanLimit) {
+    forEachRecord(t, level, [&](uint32_t i) {
+      if (level.first == kNone || compareWords(t.records[i].key, t.records[level.first].key) < 0)
+        level.first = i;
+    });
+    return;
+  }
+  // Sorted once, a level whose first keys are deleted one after the other finds each next one
+  // by stepping over the places already emptied.
+  prepareOrder(t, level);
+  SortState& s = *level.sort;
+  while (s.liveFrom < s.sorted.size() && s.sorted[s.liveFrom] == kNone) ++s.liveFrom;
+  uint32_t sorted = s.liveFrom < s.sorted.size() ? s.sorted[s.liveFrom] : kNone;
+  level.first = smaller(t, sorted, pendingMin(t, s, nullptr));
+}
+
+// --- records in levels ---
+
+void dropDense(Level& level) {
+  level.dense = false;
+  delete level.direct;
+  level.direct = nullptr;
+}
+
+void noteDenseInsert(ArrayTable& t, Level& level, uint32_t i) {
+  int32_t n = positiveNumber(t.records[i].key);
+  if (level.direct) {
+    std::vector<uint32_t>& d = *level.direct;
+    if (n >= 1 && static_cast<size_t>(n) <= d.size()) {
+      d[n - 1] = i;
+    } else if (n >= 1 && static_cast<size_t>(n) == d.size() + 1) {
+      d.push_back(i);
+    } else {
+      dropDense(level);
+    }
+    return;
+  }
+  if (n < 1) {
+    dropDense(level);
+    return;
+  }
+  if (level.count <= kSingleChain) return;
+  // Outgrowing one chain: the table of keys 1 to n, if that is what the keys are.
+  auto* d = new std::vector<uint32_t>();
+  bool ok = true;
+  forEachRecord(t, level, [&](uint32_t r) {
+    int32_t k = positiveNumber(t.records[r].key);
+    if (k < 1 || k > 2 * static_cast<int32_t>(level.count)) {
+      ok = false;
+      return;
+    }
+    if (static_cast<size_t>(k) > d->size()) d->resize(k, kNone);
+    (*d)[k - 1] = r;
+  });
+  if (!ok) {
+    delete d;
+    level.dense = false;
+    return;
+  }
+  level.direct = d;
+}
+
+void noteDenseErase(ArrayTable& t, Level& level, uint32_t i) {
+  if (!level.direct) return;
+  std::vector<uint32_t>& d = *level.direct;
+  d[positiveNumber(t.records[i].key) - 1] = kNone;
+  while (!d.empty() && d.back() == kNone) d.pop_back();
+  if (d.size() > 64 && d.size() > 4 * size_t{level.count}) dropDense(level);  // mostly holes
+}
+
+// Adds a key the level does not have; returns its record.
+uint32_t insertRecord(ArrayTable& t, Level& level, uint64_t word, uint32_t hash, uintptr_t slot) {
+  uint32_t i = t.records.allocate();
+  {
+    Record& r = t.records[i];
+    r.key = word;
+    r.slot = slot;
+    r.order = array_detail::kUnordered;
+  }
+  ++level.count;
+  linkRecord(t, level, i, hash);
+  if (level.dense) noteDenseInsert(t, level, i);
+  if (level.first == kNone ||
+      compareWords(t.records[i].key, t.records[level.first].key) < 0) {
+    level.first = i;
+  }
+  if (SortState* s = level.sort) {
+    if (s->pending.size() >= 2 * pendingLimit(*s)) {
+      dropSort(t, level);  // no walk has looked for a while: sort again when one does
+    } else {
+      const KeyRef k = refOf(t.records[i].key);
+      s->pending.insert(s->pending.begin() + boundLive(t, s->pending, 0, k, false), i);
+      t.records[i].order = array_detail::kInPending;
+    }
+  }
+  return i;
+}
+
+// Removes a record from its level (what its slot leads to is the caller's business).
+void eraseRecord(ArrayTable& t, Level& level, uint32_t i) {
+  Record& r = t.records[i];
+  unlinkRecord(t, level, i);
+  if (level.dense) noteDenseErase(t, level, i);
+  if (r.order != array_detail::kUnordered) {
+    SortState& s = *level.sort;
+    const KeyRef k = refOf(r.key);
+    if (r.order == array_detail::kInPending) {
+      s.pending.erase(s.pending.begin() + boundLive(t, s.pending, 0, k, false));
+    } else {
+      // The key a walk is at is the one its body deletes most often.
+      size_t at = s.hint < s.sorted.size() && s.sorted[s.hint] == i
+                      ? s.hint
+                      : boundLive(t, s.sorted, s.liveFrom, k, false);
+      while (s.sorted[at] != i) ++at;
+      s.sorted[at] = kNone;
+      ++s.dead;
+    }
+  }
+  releaseWord(r.key);
+  t.records.release(i);
+  --level.count;
+  if (level.count == 0) dropSort(t, level);
+  if (level.first == i) findFirst(t, level);
+}
+
+ValueCell* newElement(ArrayTable& t, size_t dims) {
+  ValueCell* e = t.graveyard ? t.graveyard->allocate() : new ValueCell;
+  e->name = t.name;
+  e->dims = static_cast<uint8_t>(dims);
+  return e;
+}
+
+void freeElement(ArrayTable& t, ValueCell* e) {
+  if (t.graveyard) {
+    e->clearValue();
+    t.graveyard->bury(e);
+  } else {
+    delete e;
+  }
+}
+
+// Frees everything a level holds (the level itself is the caller's).
+void clearLevel(ArrayTable& t, Level& level) {
+  forEachRecord(t, level, [&](uint32_t i) {
+    Record& r = t.records[i];
+    if (slotIsLevel(r.slot)) {
+      Level* sub = slotLevel(r.slot);
+      clearLevel(t, *sub);
+      delete sub;
+    } else {
+      freeElement(t, slotElement(r.slot));
+    }
+    releaseWord(r.key);
+    t.records.release(i);
+  });
+  delete[] level.slots;
+  delete level.sort;
+  delete level.direct;
+  level.direct = nullptr;
+  level.dense = true;
+  level.slots = nullptr;
+  level.sort = nullptr;
+  level.head = kNone;
+  level.mask = 0;
+  level.count = 0;
+  level.first = kNone;
+}
+
+ValueCell* leftmost(ArrayTable& t, const Level* level) {
   for (;;) {
-    Slot s = level->map.begin()->second;
-    if (!s.isLevel()) return s.element();
-    level = s.level();
+    uintptr_t s = t.records[level->first].slot;
+    if (!slotIsLevel(s)) return slotElement(s);
+    level = slotLevel(s);
   }
 }
 
 // The level below `prefix` (the top level for an empty prefix), or null when the array has no
 // such level: the prefix is absent, or an element ends at one of its keys.
-template <class Key>
-Level* findLevel(const ValueCell& root, std::span<const Key> prefix) {
-  if (!root.keys) return nullptr;
-  Level* level = &root.keys->top;
-  for (const Key& k : prefix) {
-    auto it = level->map.find(k);
-    if (it == level->map.end() || !it->second.isLevel()) return nullptr;
-    level = it->second.level();
+Level* findLevel(const ValueCell& root, std::span<const KeyRef> prefix) {
+  ArrayTable* t = root.keys;
+  if (!t) return nullptr;
+  Level* level = &t->top;
+  for (const KeyRef& k : prefix) {
+    uint32_t i = findRecord(*t, *level, Probe(k));
+    if (i == kNone || !slotIsLevel(t->records[i].slot)) return nullptr;
+    level = slotLevel(t->records[i].slot);
   }
   return level;
 }
@@ -98,64 +667,187 @@ ArrayTable* ensureTable(ValueCell& root, ElementGraveyard* graveyard) {
   return t;
 }
 
-ValueCell* newElement(const ArrayTable& t, size_t dims) {
-  auto* e = new ValueCell;
-  e->name = t.name;
-  e->dims = static_cast<uint8_t>(dims);
-  return e;
-}
-
-// The slot for keys[from..] ending at `element`: a chain of one-entry levels, built bottom-up.
-Slot buildChain(std::span<const KeyRef> keys, size_t from, ValueCell* element) {
-  Slot s(element);
+// The slot for keys[from..] ending at `element`: a chain of one-key levels, built bottom-up.
+uintptr_t buildChain(ArrayTable& t, std::span<const KeyRef> keys, size_t from, ValueCell* element) {
+  uintptr_t s = elementSlot(element);
   for (size_t i = keys.size(); i-- > from;) {
     auto* level = new Level;
-    level->map.emplace(ArrayKey::from(keys[i]), s);
-    s = Slot(level);
+    Probe p(keys[i]);
+    insertRecord(t, *level, p.store(), p.hash, s);
+    s = levelSlot(level);
   }
   return s;
 }
 
-void copyLevel(const Level& from, Level& to, size_t depth, const ArrayTable& table, size_t& count) {
-  for (const auto& [key, slot] : from.map) {
-    if (slot.isLevel()) {
+void copyLevel(const ArrayTable& fromTable, const Level& from, ArrayTable& to, Level& into,
+               size_t depth) {
+  auto& src = const_cast<ArrayTable&>(fromTable);
+  forEachRecord(src, from, [&](uint32_t i) {
+    const Record& r = src.records[i];
+    uintptr_t slot;
+    if (slotIsLevel(r.slot)) {
       auto* sub = new Level;
-      to.map.emplace_hint(to.map.end(), key, Slot(sub));
-      copyLevel(*slot.level(), *sub, depth + 1, table, count);
+      copyLevel(fromTable, *slotLevel(r.slot), to, *sub, depth + 1);
+      slot = levelSlot(sub);
     } else {
-      ValueCell* e = newElement(table, depth);
-      e->copyScalarFrom(*slot.element());
-      to.map.emplace_hint(to.map.end(), key, Slot(e));
-      ++count;
+      ValueCell* e = newElement(to, depth);
+      e->copyScalarFrom(*slotElement(r.slot));
+      slot = elementSlot(e);
+      ++to.count;
     }
-  }
+    insertRecord(to, into, copyWord(r.key), hashOf(r.key), slot);
+  });
 }
 
-void renameLevel(Level& level, const TextRep* name) {
-  for (auto& entry : level.map) {
-    if (entry.second.isLevel()) {
-      renameLevel(*entry.second.level(), name);
+void renameLevel(ArrayTable& t, Level& level, const TextRep* name) {
+  forEachRecord(t, level, [&](uint32_t i) {
+    uintptr_t s = t.records[i].slot;
+    if (slotIsLevel(s)) {
+      renameLevel(t, *slotLevel(s), name);
     } else {
-      entry.second.element()->name = name;
+      slotElement(s)->name = name;
     }
-  }
+  });
 }
 
-void visitLevel(Level& level, KeyRef* path, size_t depth, ElementVisitor visit, void* context) {
-  for (auto& entry : level.map) {
-    path[depth] = entry.first.ref();
-    if (entry.second.isLevel()) {
-      visitLevel(*entry.second.level(), path, depth + 1, visit, context);
+void visitLevel(ArrayTable& t, Level& level, KeyRef* path, size_t depth, ElementVisitor visit,
+                void* context) {
+  if (level.count == 0) return;
+  if (level.count == 1) {
+    const Record& r = t.records[level.first];
+    path[depth] = refOf(r.key);
+    if (slotIsLevel(r.slot)) {
+      visitLevel(t, *slotLevel(r.slot), path, depth + 1, visit, context);
     } else {
-      visit(context, *entry.second.element(), std::span<const KeyRef>(path, depth + 1));
+      visit(context, *slotElement(r.slot), std::span<const KeyRef>(path, depth + 1));
+    }
+    return;
+  }
+  ensureSorted(t, level);
+  // The visitor changes values only, so the order stays as it is while it runs.
+  const std::vector<uint32_t>& order = level.sort->sorted;
+  for (size_t k = level.sort->liveFrom; k < order.size(); ++k) {
+    if (order[k] == kNone) continue;
+    const Record& r = t.records[order[k]];
+    path[depth] = refOf(r.key);
+    if (slotIsLevel(r.slot)) {
+      visitLevel(t, *slotLevel(r.slot), path, depth + 1, visit, context);
+    } else {
+      visit(context, *slotElement(r.slot), std::span<const KeyRef>(path, depth + 1));
     }
   }
 }
 
 }  // namespace
 
+// --- storage ---
+
+uint32_t RecordPool::allocate() {
+  if (free_ != kNone) {
+    uint32_t i = free_;
+    free_ = (*this)[i].next;
+    return i;
+  }
+  uint32_t i = used_;
+  if (i >= kNone - kFirstSegment) throw OutOfMemory(1, sizeof(Record));
+  uint32_t j = i + kFirstSegment;
+  int s = std::bit_width(j) - 1 - kFirstShift;
+  if (!segments_[s]) {
+    size_t n = size_t{kFirstSegment} << s;
+    void* mem = std::malloc(n * sizeof(Record));
+    if (!mem) throw OutOfMemory(n, sizeof(Record));
+    segments_[s] = static_cast<Record*>(mem);
+  }
+  ++used_;
+  return i;
+}
+
+void RecordPool::release(uint32_t i) {
+  Record& r = (*this)[i];
+  r.slot = 0;  // free: forEachLive skips it
+  r.next = free_;
+  free_ = i;
+}
+
+void RecordPool::clear() {
+  for (Record*& s : segments_) {
+    std::free(s);
+    s = nullptr;
+  }
+  used_ = 0;
+  free_ = kNone;
+}
+
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSlabs = false;  // the sanitizer must see every cell freed and reused
+#else
+constexpr bool kSlabs = true;
+#endif
+constexpr size_t kSlabCells = 1024;
+}  // namespace
+
+ValueCell* ElementGraveyard::allocate() {
+  if (!kSlabs) return new ValueCell;
+  void* mem;
+  if (free_) {
+    mem = free_;
+    free_ = *static_cast<void**>(free_);
+  } else {
+    if (slabs_.empty() || slabUsed_ == kSlabCells) {
+      void* slab = std::malloc(kSlabCells * sizeof(ValueCell));
+      if (!slab) throw OutOfMemory(kSlabCells, sizeof(ValueCell));
+      slabs_.push_back(slab);
+      slabUsed_ = 0;
+    }
+    mem = static_cast<ValueCell*>(slabs_.back()) + slabUsed_++;
+  }
+  return new (mem) ValueCell;
+}
+
+void ElementGraveyard::release() {
+  // A parked cell may have been given elements of its own since; freeing it parks those.
+  while (!cells_.empty()) {
+    std::vector<ValueCell*> batch;
+    batch.swap(cells_);
+    for (ValueCell* c : batch) freeCell(c);
+  }
+}
+
+void ElementGraveyard::freeCell(ValueCell* c) {
+  if (!kSlabs) {
+    delete c;
+    return;
+  }
+  c->~ValueCell();
+  *reinterpret_cast<void**>(c) = free_;
+  free_ = c;
+}
+
+ElementGraveyard::~ElementGraveyard() {
+  release();
+  for (void* s : slabs_) std::free(s);
+}
+
 ArrayTable::~ArrayTable() {
-  for (auto& entry : top.map) freeSlot(entry.second, graveyard);
+  // Everything goes: the records are taken in the order they were made, which is about the
+  // order of the element cells too, instead of level by level in hash order.
+  if (graveyard) graveyard->reserve(count);
+  records.forEachLive([&](Record& r) {
+    if (slotIsLevel(r.slot)) {
+      Level* sub = slotLevel(r.slot);
+      delete[] sub->slots;
+      delete sub->sort;
+      delete sub->direct;
+      delete sub;
+    } else {
+      freeElement(*this, slotElement(r.slot));
+    }
+    releaseWord(r.key);
+  });
+  delete[] top.slots;
+  delete top.sort;
+  delete top.direct;
 }
 
 // The cell's destructor and clearValue come here with the table they owned.
@@ -166,9 +858,7 @@ void FreeArray(ArrayTable* t) {
     return;
   }
   // A key walk still refers to this table: free the elements, keep the empty shell for the walk.
-  LevelMap doomed;
-  doomed.swap(t->top.map);
-  for (auto& entry : doomed) freeSlot(entry.second, t->graveyard);
+  clearLevel(*t, t->top);
   t->first = nullptr;
   t->count = 0;
   ++t->erasures;
@@ -200,15 +890,17 @@ KeyRef KeyOf(const ValueCell& subscript, const ConvertEnv& env) {
 }
 
 ValueCell* FindElement(const ValueCell& root, std::span<const KeyRef> keys) {
-  if (!root.keys) return nullptr;
-  const Level* level = &root.keys->top;
+  ArrayTable* t = root.keys;
+  if (!t || t->count == 0) return nullptr;
+  const Level* level = &t->top;
   for (size_t i = 0; i < keys.size(); ++i) {
-    auto it = level->map.find(keys[i]);
-    if (it == level->map.end()) return nullptr;
-    if (!it->second.isLevel()) return i + 1 == keys.size() ? it->second.element() : nullptr;
-    level = it->second.level();
+    uint32_t r = findRecord(*t, const_cast<Level&>(*level), Probe(keys[i]));
+    if (r == kNone) return nullptr;
+    uintptr_t s = t->records[r].slot;
+    if (!slotIsLevel(s)) return i + 1 == keys.size() ? slotElement(s) : nullptr;
+    level = slotLevel(s);
   }
-  return leftmost(level);
+  return leftmost(*t, level);
 }
 
 ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, const ArrayContext& arrays) {
@@ -224,76 +916,80 @@ ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, const Array
   Level* level = &t->top;
   bool onFirstPath = true;  // every key so far is the smallest of its level
   for (size_t i = 0; i < n; ++i) {
-    LevelMap& map = level->map;
-    auto it = map.lower_bound(keys[i]);
-    if (it != map.begin()) onFirstPath = false;
-    if (it == map.end() || KeyLess()(keys[i], it->first)) {
+    Probe p(keys[i]);
+    uint32_t r = findRecord(*t, *level, p);
+    if (r == kNone) {
       ValueCell* e = newElement(*t, n);
-      Slot below = buildChain(keys, i + 1, e);
-      map.emplace_hint(it, ArrayKey::from(keys[i]), below);
+      uintptr_t below = buildChain(*t, keys, i + 1, e);
+      r = insertRecord(*t, *level, p.store(), p.hash, below);
       ++t->count;
-      if (onFirstPath) {
+      if (onFirstPath && level->first == r) {
         t->first = e;
         root.dims = static_cast<uint8_t>(n);
       }
       return *e;
     }
-    Slot s = it->second;
-    if (!s.isLevel()) {
-      ValueCell* e = s.element();
+    if (level->first != r) onFirstPath = false;
+    uintptr_t s = t->records[r].slot;
+    if (!slotIsLevel(s)) {
+      ValueCell* e = slotElement(s);
       if (i + 1 < n) {
         // Prefix extension: the element takes the remaining subscripts as its further keys.
-        it->second = buildChain(keys, i + 1, e);
+        uintptr_t chain = buildChain(*t, keys, i + 1, e);
+        t->records[r].slot = chain;
         e->dims = static_cast<uint8_t>(n);
         if (e == t->first) root.dims = static_cast<uint8_t>(n);
       }
       return *e;
     }
-    level = s.level();
+    level = slotLevel(s);
   }
-  return *leftmost(level);
+  return *leftmost(*t, level);
 }
 
 void DeleteElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReporter& reporter) {
   ArrayTable* t = root.keys;
-  if (!t || keys.size() > kMaxSubscripts) {
+  if (!t || t->count == 0 || keys.size() > kMaxSubscripts) {
     reporter.fatal(kNoSuchElement, 4);
     return;
   }
-  // The path from the top to the element: each level with the entry taken there.
-  Level* levels[kMaxSubscripts];
-  LevelMap::iterator entries[kMaxSubscripts];
+  // The path from the top to the element: each level with the record taken there.
+  Level* levels[kMaxSubscripts + 1];
+  uint32_t entries[kMaxSubscripts + 1];
   size_t depth = 0;
   Level* level = &t->top;
   for (;;) {
-    LevelMap::iterator it;
+    uint32_t r;
     if (depth < keys.size()) {
-      it = level->map.find(keys[depth]);
-      if (it == level->map.end() || (!it->second.isLevel() && depth + 1 < keys.size())) {
+      r = findRecord(*t, *level, Probe(keys[depth]));
+      if (r == kNone || (!slotIsLevel(t->records[r].slot) && depth + 1 < keys.size())) {
         reporter.fatal(kNoSuchElement, 4);
         return;
       }
     } else {
-      it = level->map.begin();  // beyond the subscripts: the first element of the prefix
+      r = level->first;  // beyond the subscripts: the first element of the prefix
     }
     levels[depth] = level;
-    entries[depth] = it;
+    entries[depth] = r;
     ++depth;
-    if (!it->second.isLevel()) break;
-    level = it->second.level();
+    uintptr_t s = t->records[r].slot;
+    if (!slotIsLevel(s)) break;
+    level = slotLevel(s);
   }
-  ValueCell* e = entries[depth - 1]->second.element();
+  ValueCell* e = slotElement(t->records[entries[depth - 1]].slot);
   if (depth > 2) {
     e->setNone();  // deep elements stay: only the value goes
     return;
   }
   const bool wasFirst = e == t->first;
   // Remove the element, then every level it leaves empty, from the bottom up.
+  freeElement(*t, e);
   size_t d = depth;
   while (d-- > 0) {
-    freeSlot(entries[d]->second, t->graveyard);
-    levels[d]->map.erase(entries[d]);
-    if (!levels[d]->map.empty() || d == 0) break;
+    eraseRecord(*t, *levels[d], entries[d]);
+    if (levels[d]->count != 0 || d == 0) break;
+    clearLevel(*t, *levels[d]);  // its places
+    delete levels[d];
   }
   ++t->erasures;
   if (--t->count == 0) {
@@ -301,7 +997,7 @@ void DeleteElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReporter&
     return;
   }
   if (wasFirst) {
-    t->first = leftmost(&t->top);
+    t->first = leftmost(*t, &t->top);
     root.dims = t->first->dims;
   }
 }
@@ -317,8 +1013,8 @@ void CopyArray(ValueCell& dst, const ValueCell& src) {
     copy = new ArrayTable;
     copy->name = nameForElements(dst);
     copy->graveyard = src.keys->graveyard;
-    copyLevel(src.keys->top, copy->top, 1, *copy, copy->count);
-    copy->first = leftmost(&copy->top);
+    copyLevel(*src.keys, src.keys->top, *copy, copy->top, 1);
+    copy->first = leftmost(*copy, &copy->top);
   }
   dst.clearValue();
   if (copy) {
@@ -335,15 +1031,15 @@ void MoveArray(ValueCell& dst, ValueCell& src) {
   dst.clearValue();
   if (!t) return;
   t->name = nameForElements(dst);
-  renameLevel(t->top, t->name);
+  renameLevel(*t, t->top, t->name);
   dst.keys = t;
   dst.dims = t->first ? t->first->dims : 0;
 }
 
 bool FirstKey(const ValueCell& root, std::span<const KeyRef> prefix, ArrayKey& out) {
   Level* level = findLevel(root, prefix);
-  if (!level || level->map.empty()) return false;
-  out = level->map.begin()->first;
+  if (!level || level->count == 0) return false;
+  out = arrayKeyOf(root.keys->records[level->first].key);
   return true;
 }
 
@@ -351,9 +1047,9 @@ bool FirstKeyAfter(const ValueCell& root, std::span<const KeyRef> prefix, const 
                    ArrayKey& out) {
   Level* level = findLevel(root, prefix);
   if (!level) return false;
-  auto it = level->map.upper_bound(after);
-  if (it == level->map.end()) return false;
-  out = it->first;
+  uint32_t r = nextRecord(*root.keys, *level, after);
+  if (r == kNone) return false;
+  out = arrayKeyOf(root.keys->records[r].key);
   return true;
 }
 
@@ -361,11 +1057,12 @@ ValueCell* NextElement(const ValueCell& root, std::span<const KeyRef> keys, Arra
   if (keys.empty()) return nullptr;
   Level* level = findLevel(root, keys.first(keys.size() - 1));
   if (!level) return nullptr;
-  auto it = level->map.upper_bound(keys.back());
-  if (it == level->map.end()) return nullptr;
-  if (key) *key = it->first;
-  Slot s = it->second;
-  return s.isLevel() ? leftmost(s.level()) : s.element();
+  ArrayTable& t = *root.keys;
+  uint32_t r = nextRecord(t, *level, keys.back());
+  if (r == kNone) return nullptr;
+  if (key) *key = arrayKeyOf(t.records[r].key);
+  uintptr_t s = t.records[r].slot;
+  return slotIsLevel(s) ? leftmost(t, slotLevel(s)) : slotElement(s);
 }
 
 void AssignKey(ValueCell& var, const ArrayKey& key) {
@@ -380,7 +1077,7 @@ void AssignKey(ValueCell& var, const ArrayKey& key) {
 void VisitElements(const ValueCell& root, ElementVisitor visit, void* context) {
   if (!root.keys) return;
   KeyRef path[kMaxSubscripts];
-  visitLevel(root.keys->top, path, 0, visit, context);
+  visitLevel(*root.keys, root.keys->top, path, 0, visit, context);
 }
 
 KeyCursor::KeyCursor(const ValueCell& root, std::span<const KeyRef> prefix) : root_(&root) {
@@ -408,29 +1105,53 @@ void KeyCursor::unpin() {
 bool KeyCursor::next() {
   if (done_) return false;
   ArrayTable* t = root_->keys;
-  if (started_ && t == table_ && t->erasures == erasures_) {
-    // Nothing was removed since the last step, so the entry is still there: step past it.
-    // Entries inserted meanwhile are already in their places in the map.
-    ++it_;
-  } else {
-    Level* level = findLevel(*root_, std::span<const ArrayKey>(prefix_));
+  if (!t || t != table_ || t->erasures != erasures_) {
+    // Something was removed (or the array replaced): the level may be gone; look it up again.
+    std::vector<KeyRef> refs;
+    refs.reserve(prefix_.size());
+    for (const ArrayKey& k : prefix_) refs.push_back(k.ref());
+    Level* level = findLevel(*root_, refs);
     if (!level) {
       done_ = true;
       unpin();
       return false;
     }
+    if (t != table_) stamp_ = 0;  // stamps are unique within one table only
     pin(t);
     erasures_ = t->erasures;
-    level_ = &level->map;
-    it_ = started_ ? level_->upper_bound(current_) : level_->begin();
+    level_ = level;
   }
-  started_ = true;
-  if (it_ == level_->end()) {
+  Level& level = *level_;
+  if (level.count == 0) {
     done_ = true;
     unpin();
     return false;
   }
-  current_ = it_->first;
+  // The level is sorted once; keys added later wait in a short list, and when they are merged
+  // the walk finds its place again after the key it is at, so they are visited exactly when they
+  // sort after it.
+  prepareOrder(*t, level);
+  SortState& s = *level.sort;
+  if (s.stamp != stamp_) {
+    pos_ = started_ ? upperBound(*t, s, current_.ref()) : 0;
+    stamp_ = s.stamp;
+  }
+  while (pos_ < s.sorted.size() && s.sorted[pos_] == kNone) ++pos_;
+  uint32_t sorted = pos_ < s.sorted.size() ? s.sorted[pos_] : kNone;
+  KeyRef at = current_.ref();
+  uint32_t added = pendingMin(*t, s, started_ ? &at : nullptr);
+  uint32_t r = smaller(*t, sorted, added);
+  if (r == kNone) {
+    done_ = true;
+    unpin();
+    return false;
+  }
+  if (r == sorted) {
+    s.hint = static_cast<uint32_t>(pos_);
+    ++pos_;  // (a pending key that comes first leaves the sorted one waiting)
+  }
+  current_ = arrayKeyOf(t->records[r].key);
+  started_ = true;
   return true;
 }
 

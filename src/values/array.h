@@ -1,9 +1,10 @@
-// Arrays: the ordered multi-level key table that an array variable's cell points at, with element
+// Arrays: the multi-level key table that an array variable's cell points at, with element
 // lookup and creation, deletion, key walks that survive changes, and whole-array copies.
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <algorithm>
+#include <bit>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -135,32 +136,92 @@ struct KeyLess {
 
 namespace array_detail {
 
-struct Level;
+constexpr uint32_t kNone = 0xFFFFFFFFu;
+// Where a record stands in its level's SortState.
+constexpr uint32_t kUnordered = 0;  // no order made yet, or made before the record came
+constexpr uint32_t kInSorted = 1;
+constexpr uint32_t kInPending = 2;
 
-// What a key leads to: an element (its last key) or the level of the next subscript below that
-// prefix. A tagged pointer: the low bit marks a level.
-class Slot {
- public:
-  explicit Slot(ValueCell* element) : bits_(reinterpret_cast<uintptr_t>(element)) {}
-  explicit Slot(Level* level) : bits_(reinterpret_cast<uintptr_t>(level) | 1u) {}
-  bool isLevel() const { return (bits_ & 1u) != 0; }
-  Level* level() const { return reinterpret_cast<Level*>(bits_ & ~uintptr_t{1}); }
-  ValueCell* element() const { return reinterpret_cast<ValueCell*>(bits_); }
-
- private:
-  uintptr_t bits_;
+// One key of a level: what the key leads to (a tagged pointer: an element, or with the low bit
+// set the level of the next subscript), the key itself in eight bytes (an integer, a text of up
+// to seven bytes held in place, or a counted TextRep), a small level's chain and whether the
+// record is in its level's sorted order yet. (The hash is kept in the level's places.)
+struct Record {
+  uint64_t key;
+  uintptr_t slot;
+  uint32_t next;     // next record of a small level's chain (or of the free list)
+  uint32_t order;    // kUnordered, kInSorted or kInPending
 };
 
-using LevelMap = std::map<ArrayKey, Slot, KeyLess>;
+// Key order of a level, made only when something needs it (a walk, a successor, the first key
+// after a deletion): the records in key order, with kNone where a record went since, and the
+// records added since the sort, in key order too, not yet merged.
+struct SortState {
+  std::vector<uint32_t> sorted;
+  std::vector<uint32_t> pending;
+  uint32_t dead = 0;      // kNone entries in `sorted`
+  uint32_t liveFrom = 0;  // every entry of `sorted` before it is kNone
+  uint32_t hint = 0;      // the place of the key a walk took last
+  uint64_t stamp = 0;     // changes whenever `sorted` is rebuilt (unique within a table)
+};
 
-// One ordered map per level and key prefix. A level is never empty: the level of a prefix whose
-// last element goes is removed with it. A level does not free what its slots lead to: the table
-// does that, because it knows where released elements go.
+// One hash table per level and key prefix, with its first key kept up to date: open addressing
+// over places that hold a record's hash and index, so that a miss reads no record; a level of a
+// few keys is one chain through Record::next instead. A sub-level is never empty: the level of
+// a prefix whose last element goes is removed with it.
 struct Level {
-  LevelMap map;
+  uint64_t* slots = nullptr;  // mask + 1 places (hash << 32 | record, or kFree); null: one chain
+  uint32_t head = kNone;      // the chain while `slots` is null
+  uint32_t mask = 0;
+  uint32_t count = 0;
+  uint32_t first = kNone;  // the record of the smallest key
+  SortState* sort = nullptr;
+  // While every key is an integer from 1 to direct->size() (what split makes, or a[1], a[2], ...
+  // stored in turn), entry k - 1 is key k's record (kNone: deleted since); made once the level
+  // outgrows one chain, and dropped for good by any other key.
+  std::vector<uint32_t>* direct = nullptr;
+  bool dense = true;
   Level() = default;
   Level(const Level&) = delete;
   Level& operator=(const Level&) = delete;
+};
+
+// The records of one table, in segments that never move (16, 32, 64, ... records), reused
+// through a free list.
+class RecordPool {
+ public:
+  RecordPool() = default;
+  RecordPool(const RecordPool&) = delete;
+  RecordPool& operator=(const RecordPool&) = delete;
+  ~RecordPool() { clear(); }
+  Record& operator[](uint32_t i) {
+    uint64_t j = uint64_t{i} + kFirstSegment;
+    unsigned s = static_cast<unsigned>(std::bit_width(j)) - 1u - kFirstShift;
+    if (s >= std::size(segments_)) __builtin_unreachable();  // j >= kFirstSegment
+    return segments_[s][j - (uint64_t{kFirstSegment} << s)];
+  }
+  uint32_t allocate();
+  void release(uint32_t i);
+  void clear();
+  // f(record) for every record in use, in the order of their places.
+  template <class F>
+  void forEachLive(F&& f) {
+    for (int s = 0; s < 28 && segments_[s]; ++s) {
+      uint32_t base = (kFirstSegment << s) - kFirstSegment;
+      uint32_t n = kFirstSegment << s;
+      for (uint32_t k = 0; k < n && base + k < used_; ++k) {
+        Record& r = segments_[s][k];
+        if (r.slot) f(r);
+      }
+    }
+  }
+
+ private:
+  static constexpr int kFirstShift = 4;
+  static constexpr uint32_t kFirstSegment = 1u << kFirstShift;
+  Record* segments_[28] = {};
+  uint32_t used_ = 0;  // records handed out at least once
+  uint32_t free_ = kNone;
 };
 
 }  // namespace array_detail
@@ -172,9 +233,11 @@ class ElementGraveyard;
 // while the array has elements, and 0 otherwise (an empty array is an ordinary variable).
 struct ArrayTable {
   array_detail::Level top;
+  array_detail::RecordPool records;
   ValueCell* first = nullptr;  // the first element in key order
   size_t count = 0;            // elements
-  uint64_t erasures = 0;  // counts removals, so that walks know when to look their key up again
+  uint64_t erasures = 0;  // counts removals, so that walks know when to look their level up again
+  uint64_t stamps = 0;    // the last SortState::stamp given out
   uint32_t pins = 0;      // walks holding this table; while pinned it is emptied, not freed
   bool detached = false;  // freed by its cell while pinned
   const TextRep* name = nullptr;  // the name every element carries
@@ -216,14 +279,20 @@ class ElementGraveyard {
   ElementGraveyard() = default;
   ElementGraveyard(const ElementGraveyard&) = delete;
   ElementGraveyard& operator=(const ElementGraveyard&) = delete;
-  ~ElementGraveyard() { release(); }
+  ~ElementGraveyard();
   // Takes an emptied element cell: parks it, or frees it at once once the graveyard is closed.
   void bury(ValueCell* element) {
     if (closed_) {
-      delete element;
+      freeCell(element);
     } else {
       cells_.push_back(element);
     }
+  }
+  // Room for `more` cells at once (a whole array going), still growing geometrically.
+  void reserve(size_t more) {
+    if (closed_) return;
+    if (cells_.capacity() - cells_.size() < more)
+      cells_.reserve(std::max(cells_.size() + more, 2 * cells_.capacity()));
   }
   // Frees every parked cell.
   void release();
@@ -236,8 +305,15 @@ class ElementGraveyard {
   }
   bool empty() const { return cells_.empty(); }
 
+  // The element cells of the run's arrays come from here, in slabs, not one allocation each.
+  ValueCell* allocate();
+
  private:
   std::vector<ValueCell*> cells_;
+  void freeCell(ValueCell* cell);
+  std::vector<void*> slabs_;
+  void* free_ = nullptr;  // cells given back by release()
+  size_t slabUsed_ = 0;   // cells handed out of the last slab
   bool closed_ = false;
 };
 
@@ -325,8 +401,9 @@ class KeyCursor {
   ArrayKey current_;
   ArrayTable* table_ = nullptr;  // pinned, so its address cannot be reused while cached
   uint64_t erasures_ = 0;
-  array_detail::LevelMap* level_ = nullptr;
-  array_detail::LevelMap::iterator it_;
+  array_detail::Level* level_ = nullptr;  // valid while table_ and erasures_ are current
+  uint64_t stamp_ = 0;  // the sorted order pos_ refers to
+  size_t pos_ = 0;      // the first place in that order not yet visited
   bool started_ = false;
   bool done_ = false;
 };
