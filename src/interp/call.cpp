@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "interp/interpreter.h"
 #include "values/scope_exit.h"
@@ -120,13 +119,18 @@ void Vm::callUser(int function, const CallSite& site) {
                    4);
   }
 
-  std::vector<vars::VariableTable::Level> saved = variables.saveScopes();
-  values::ScopeExit restoreScopes{[&] { variables.restoreScopes(std::move(saved)); }};
+  const vars::VariableTable::ScopeMark saved = variables.saveScopes();
+  // The caller's plain variables passed for parameters that may become arrays in the body, one
+  // entry per parameter on a stack shared by all running calls (null: nothing to hand back).
+  const size_t callerBase = callerCells_.size();
+  values::ScopeExit restoreScopes{[&] {
+    variables.restoreScopes(saved);
+    callerCells_.resize(callerBase);
+  }};
   variables.pushLevel(&in_.program.localLists[def.localList]);
 
   const int top = stack.count();
-  std::vector<ValueCell*> callerCells(static_cast<size_t>(params), nullptr);
-  std::vector<bool> byReference(static_cast<size_t>(params), false);
+  callerCells_.resize(callerBase + static_cast<size_t>(params), nullptr);
   ValueCell* vargv = nullptr;
   for (int i = 0; i < params || i < argc; ++i) {
     ValueCell* arg = i < argc ? stack.entry(top - argc + i) : nullptr;
@@ -143,20 +147,19 @@ void Vm::callUser(int function, const CallSite& site) {
       if (arrayParam || arrayValue) {
         if (arg->name) {
           variables.bindLocal(1, i, arg);
-          byReference[i] = true;
           // A parameter that is an array element keeps released elements from being freed.
           if (!arg->keys && arg->dims > 0) {
             ++elementsBound;
             ++elementBindings_;
           }
-        } else {
-          values::MoveArray(local, *arg);
-          local.copyScalarFrom(*arg);
+          continue;
         }
+        values::MoveArray(local, *arg);
+        local.copyScalarFrom(*arg);
       } else {
         local.copyScalarFrom(*arg);
       }
-      if (arg->name) callerCells[i] = arg;
+      if (arg->name) callerCells_[callerBase + i] = arg;
       continue;
     }
     // Extra arguments of a variable argument list: vargc counts them, vargv holds them.
@@ -181,21 +184,20 @@ void Vm::callUser(int function, const CallSite& site) {
     line = callerLine;
   }
   continuePending_ = savedContinue;
-  ValueCell result;
-  if (hasReturn_) {
-    result = std::move(returnValue_);
-    returnValue_.clearValue();
-    hasReturn_ = false;
-  }
 
   // An array built in a parameter that the caller passed as a plain variable reaches it.
   for (int i = 0; i < params; ++i) {
-    if (byReference[i] || !callerCells[i]) continue;
+    ValueCell* caller = callerCells_[callerBase + i];
+    if (!caller) continue;
     bool own = false;
     ValueCell* local = variables.existingLocal(1, i, &own);
-    if (local && own && values::IsArray(*local)) values::MoveArray(*callerCells[i], *local);
+    if (local && own && values::IsArray(*local)) values::MoveArray(*caller, *local);
   }
-  stack.PushTemp() = std::move(result);
+  ValueCell& result = stack.PushTemp();
+  if (hasReturn_) {
+    result = std::move(returnValue_);
+    hasReturn_ = false;
+  }
 }
 
 // Return with a value: the function's result, copied (an array by value) before its locals go.

@@ -103,60 +103,81 @@ ValueCell& VariableTable::makeCell(int index) {
   return *slot;
 }
 
-void VariableTable::pushLevel(const std::vector<Text>* names) {
-  Level& level = levels_.emplace_back();
+VariableTable::Level& VariableTable::newLevel(const std::vector<Text>* names) {
+  if (static_cast<size_t>(top_) == levels_.size()) levels_.emplace_back();
+  Level& level = levels_[top_++];
   level.names = names;
+  return level;
+}
+
+void VariableTable::pushLevel(const std::vector<Text>* names) {
+  Level& level = newLevel(names);
   size_t n = names ? names->size() : 0;
   level.cells.assign(n, nullptr);
-  level.owned.resize(n);
+  if (level.owned.size() < n) level.owned.resize(n);
+}
+
+void VariableTable::growLevels(int count) {
+  while (levelCount() < count) newLevel(nullptr);
+}
+
+void VariableTable::dropLevel() {
+  Level& level = levels_[--top_];
+  for (size_t i = 0; i < level.cells.size(); ++i) {
+    ValueCell* cell = level.cells[i];
+    // A cell of the caller's (an array passed by reference) is left alone; an own cell gives up
+    // its value and key table as it did when it was freed.
+    if (cell && cell == level.owned[i].get()) cell->clearValue();
+  }
+  level.cells.clear();
+  level.names = nullptr;
 }
 
 void VariableTable::openLevel(int below, const std::vector<Text>* names) {
-  levels_.resize(static_cast<size_t>(below));
+  while (levelCount() > below) dropLevel();
+  growLevels(below);
   pushLevel(names);
 }
 
-void VariableTable::popLevel() {
-  if (!levels_.empty()) levels_.pop_back();
-}
-
-ValueCell& VariableTable::LocalCell(int level, int index,
+ValueCell& VariableTable::makeLocal(int level, int index,
                                     const std::vector<Text>* placeholderNames) {
-  if (static_cast<size_t>(level) > levels_.size()) levels_.resize(static_cast<size_t>(level));
-  Level& l = levels_[level - 1];
+  growLevels(level);
+  Level& l = levels_[base_ + level - 1];
   if (!l.names) l.names = placeholderNames;
   if (static_cast<size_t>(index) >= l.cells.size()) {
     l.cells.resize(index + 1, nullptr);
-    l.owned.resize(index + 1);
+    if (l.owned.size() < l.cells.size()) l.owned.resize(l.cells.size());
   }
-  ValueCell*& cell = l.cells[index];
-  if (!cell) {
-    auto made = std::make_unique<ValueCell>();
-    if (l.names && static_cast<size_t>(index) < l.names->size()) made->name = (*l.names)[index].rep();
-    made->persistent = 1;
-    cell = made.get();
-    l.owned[index] = std::move(made);
-  }
-  return *cell;
+  std::unique_ptr<ValueCell>& made = l.owned[index];
+  if (!made) made = std::make_unique<ValueCell>();
+  made->name =
+      l.names && static_cast<size_t>(index) < l.names->size() ? (*l.names)[index].rep() : nullptr;
+  made->persistent = 1;
+  made->isField = 0;
+  l.cells[index] = made.get();
+  return *made;
 }
 
 void VariableTable::bindLocal(int level, int index, ValueCell* cell) {
-  if (static_cast<size_t>(level) > levels_.size()) levels_.resize(static_cast<size_t>(level));
-  Level& l = levels_[level - 1];
+  growLevels(level);
+  Level& l = levels_[base_ + level - 1];
   if (static_cast<size_t>(index) >= l.cells.size()) {
     l.cells.resize(index + 1, nullptr);
-    l.owned.resize(index + 1);
+    if (l.owned.size() < l.cells.size()) l.owned.resize(l.cells.size());
   }
-  l.owned[index].reset();
-  l.cells[index] = cell;
+  // An own cell already in use gives up its value, as it did when it was freed here.
+  ValueCell*& slot = l.cells[index];
+  if (slot && slot == l.owned[index].get()) slot->clearValue();
+  slot = cell;
 }
 
 ValueCell* VariableTable::existingLocal(int level, int index, bool* own) {
-  if (static_cast<size_t>(level) > levels_.size()) return nullptr;
-  Level& l = levels_[level - 1];
+  if (level > levelCount()) return nullptr;
+  Level& l = levels_[base_ + level - 1];
   if (static_cast<size_t>(index) >= l.cells.size()) return nullptr;
-  if (own) *own = l.owned[index] != nullptr;
-  return l.cells[index];
+  ValueCell* cell = l.cells[index];
+  if (own) *own = cell && cell == l.owned[index].get();
+  return cell;
 }
 
 }  // namespace vorin::vars

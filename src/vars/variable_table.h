@@ -95,43 +95,77 @@ class VariableTable {
   bool hasCell(int index) const { return cells_[index] != nullptr; }
 
   // --- local levels of the running user function ---
+  // The levels of every running call sit on one stack, the running function's on top from
+  // base_ on. A popped level keeps its vectors and its cells for the next level pushed at that
+  // place, so a call and a `local` statement allocate nothing once the stack has been that deep.
   struct Level {
     const std::vector<Text>* names = nullptr;
-    // The level's cells by index: its own (in `owned`) or, for an array passed by reference,
-    // the caller's cell.
+    // The level's cells by index: its own (a cell of `owned`) or, for an array passed by
+    // reference, the caller's cell. Null until first use.
     std::vector<ValueCell*> cells;
+    // Cells kept for reuse; at least as many entries as `cells`. Entries stay empty (value None,
+    // no keys) while the level does not use them.
     std::vector<std::unique_ptr<ValueCell>> owned;
   };
-  int levelCount() const { return static_cast<int>(levels_.size()); }
+  int levelCount() const { return top_ - base_; }
   void pushLevel(const std::vector<Text>* names);
   // A `local` statement opens its level at the number the compiler gave it: a level below it
   // that a skipped `local` never opened stays an empty placeholder, and a level left open by an
   // earlier run of the same statement (a loop body without braces) is replaced.
   void openLevel(int below, const std::vector<Text>* names);
-  void popLevel();
+  void popLevel() {
+    if (top_ > base_) dropLevel();
+  }
   // Level numbers are 1-based, indices 0-based; the cell is made on first use. A name of a level
   // whose `local` statement did not run gets an empty cell of a placeholder level.
   // `placeholderNames` names the level's locals if the level was never opened.
-  ValueCell& LocalCell(int level, int index, const std::vector<Text>* placeholderNames = nullptr);
+  ValueCell& LocalCell(int level, int index, const std::vector<Text>* placeholderNames = nullptr) {
+    const int at = base_ + level - 1;
+    if (at < top_) {
+      Level& l = levels_[at];
+      if (!l.names) l.names = placeholderNames;
+      if (static_cast<size_t>(index) < l.cells.size() && l.cells[index]) return *l.cells[index];
+    }
+    return makeLocal(level, index, placeholderNames);
+  }
   // Makes local `index` of `level` refer to `cell` (owned elsewhere) instead of a cell of its own.
   void bindLocal(int level, int index, ValueCell* cell);
   // The local's cell when it exists, else null; `own` tells whether the level owns it.
   ValueCell* existingLocal(int level, int index, bool* own = nullptr);
-  Level& level(int level) { return levels_[level - 1]; }
-  // A call saves its caller's whole scope stack and starts with none; the return restores it.
-  std::vector<Level> saveScopes() { return std::exchange(levels_, {}); }
-  void restoreScopes(std::vector<Level>&& saved) { levels_ = std::move(saved); }
+  Level& level(int level) { return levels_[base_ + level - 1]; }
+  // A call hides its caller's levels and starts with none; the return drops the callee's levels
+  // and shows the caller's again. The mark from saveScopes goes back to restoreScopes.
+  struct ScopeMark {
+    int base;
+  };
+  ScopeMark saveScopes() {
+    ScopeMark m{base_};
+    base_ = top_;
+    return m;
+  }
+  void restoreScopes(ScopeMark m) {
+    while (top_ > base_) dropLevel();
+    base_ = m.base;
+  }
 
   bool skipBuiltins = false;
   const TextRep* lastNameFound = nullptr;
 
  private:
   ValueCell& makeCell(int index);
+  ValueCell& makeLocal(int level, int index, const std::vector<Text>* placeholderNames);
+  // Grows the running function's levels to `count` with empty placeholder levels.
+  void growLevels(int count);
+  Level& newLevel(const std::vector<Text>* names);
+  // Pops the top level, emptying the cells it owned for their next use.
+  void dropLevel();
 
   ErrorReporter& reporter_;
   std::vector<Text> names_;
   std::vector<std::unique_ptr<ValueCell>> cells_;
-  std::vector<Level> levels_;
+  std::vector<Level> levels_;  // levels_[0, top_) are in use; those above wait for reuse
+  int top_ = 0;
+  int base_ = 0;  // the running function's first level
 };
 
 }  // namespace vorin::vars
