@@ -120,8 +120,8 @@ void Vm::callUser(int function, const CallSite& site) {
   }
 
   const vars::VariableTable::ScopeMark saved = variables.saveScopes();
-  // The caller's plain variables passed for parameters that may become arrays in the body, one
-  // entry per parameter on a stack shared by all running calls (null: nothing to hand back).
+  // The caller's plain variables passed for parameters that may become arrays in the body, on a
+  // stack shared by all running calls.
   const size_t callerBase = callerCells_.size();
   values::ScopeExit restoreScopes{[&] {
     variables.restoreScopes(saved);
@@ -130,7 +130,6 @@ void Vm::callUser(int function, const CallSite& site) {
   variables.pushLevel(&in_.program.localLists[def.localList]);
 
   const int top = stack.count();
-  callerCells_.resize(callerBase + static_cast<size_t>(params), nullptr);
   ValueCell* vargv = nullptr;
   for (int i = 0; i < params || i < argc; ++i) {
     ValueCell* arg = i < argc ? stack.entry(top - argc + i) : nullptr;
@@ -159,7 +158,7 @@ void Vm::callUser(int function, const CallSite& site) {
       } else {
         local.copyScalarFrom(*arg);
       }
-      if (arg->name) callerCells_[callerBase + i] = arg;
+      if (arg->name) callerCells_.push_back({i, arg});
       continue;
     }
     // Extra arguments of a variable argument list: vargc counts them, vargv holds them.
@@ -186,12 +185,10 @@ void Vm::callUser(int function, const CallSite& site) {
   continuePending_ = savedContinue;
 
   // An array built in a parameter that the caller passed as a plain variable reaches it.
-  for (int i = 0; i < params; ++i) {
-    ValueCell* caller = callerCells_[callerBase + i];
-    if (!caller) continue;
+  for (size_t k = callerBase; k < callerCells_.size(); ++k) {
     bool own = false;
-    ValueCell* local = variables.existingLocal(1, i, &own);
-    if (local && own && values::IsArray(*local)) values::MoveArray(*caller, *local);
+    ValueCell* local = variables.existingLocal(1, callerCells_[k].param, &own);
+    if (local && own && values::IsArray(*local)) values::MoveArray(*callerCells_[k].cell, *local);
   }
   ValueCell& result = stack.PushTemp();
   if (hasReturn_) {

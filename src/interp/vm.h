@@ -118,8 +118,12 @@ class Vm {
   // The subscripts of the instruction being run (up to 255, and one more for `in`).
   values::KeyRef keys_[256];
   values::ValueCell returnValue_;
-  // Per running call, the caller's cells its parameters came from (see callUser); reused.
-  std::vector<values::ValueCell*> callerCells_;
+  // Per running call, the caller's variables its parameters came from (see callUser); reused.
+  struct CallerCell {
+    int param;
+    values::ValueCell* cell;
+  };
+  std::vector<CallerCell> callerCells_;
   bool hasReturn_ = false;
   bool continuePending_ = false;
   int callDepth_ = 0;

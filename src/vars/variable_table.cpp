@@ -112,9 +112,7 @@ VariableTable::Level& VariableTable::newLevel(const std::vector<Text>* names) {
 
 void VariableTable::pushLevel(const std::vector<Text>* names) {
   Level& level = newLevel(names);
-  size_t n = names ? names->size() : 0;
-  level.cells.assign(n, nullptr);
-  if (level.owned.size() < n) level.owned.resize(n);
+  widen(level, names ? names->size() : 0);
 }
 
 void VariableTable::growLevels(int count) {
@@ -123,13 +121,14 @@ void VariableTable::growLevels(int count) {
 
 void VariableTable::dropLevel() {
   Level& level = levels_[--top_];
-  for (size_t i = 0; i < level.cells.size(); ++i) {
-    ValueCell* cell = level.cells[i];
+  for (size_t i = 0; i < level.size; ++i) {
+    Level::Slot& s = level.slots[i];
     // A cell of the caller's (an array passed by reference) is left alone; an own cell gives up
     // its value and key table as it did when it was freed.
-    if (cell && cell == level.owned[i].get()) cell->clearValue();
+    if (s.cell == s.own.get() && s.cell) s.cell->clearValue();
+    s.cell = nullptr;
   }
-  level.cells.clear();
+  level.size = 0;
   level.names = nullptr;
 }
 
@@ -144,40 +143,30 @@ ValueCell& VariableTable::makeLocal(int level, int index,
   growLevels(level);
   Level& l = levels_[base_ + level - 1];
   if (!l.names) l.names = placeholderNames;
-  if (static_cast<size_t>(index) >= l.cells.size()) {
-    l.cells.resize(index + 1, nullptr);
-    if (l.owned.size() < l.cells.size()) l.owned.resize(l.cells.size());
-  }
-  std::unique_ptr<ValueCell>& made = l.owned[index];
-  if (!made) made = std::make_unique<ValueCell>();
-  made->name =
-      l.names && static_cast<size_t>(index) < l.names->size() ? (*l.names)[index].rep() : nullptr;
-  made->persistent = 1;
-  made->isField = 0;
-  l.cells[index] = made.get();
-  return *made;
+  widen(l, static_cast<size_t>(index) + 1);
+  Level::Slot& s = l.slots[index];
+  if (s.cell) return *s.cell;
+  if (!s.own) s.own = std::make_unique<ValueCell>();
+  return attach(l, s, index);
 }
 
 void VariableTable::bindLocal(int level, int index, ValueCell* cell) {
   growLevels(level);
   Level& l = levels_[base_ + level - 1];
-  if (static_cast<size_t>(index) >= l.cells.size()) {
-    l.cells.resize(index + 1, nullptr);
-    if (l.owned.size() < l.cells.size()) l.owned.resize(l.cells.size());
-  }
+  widen(l, static_cast<size_t>(index) + 1);
   // An own cell already in use gives up its value, as it did when it was freed here.
-  ValueCell*& slot = l.cells[index];
-  if (slot && slot == l.owned[index].get()) slot->clearValue();
-  slot = cell;
+  Level::Slot& s = l.slots[index];
+  if (s.cell == s.own.get() && s.cell) s.cell->clearValue();
+  s.cell = cell;
 }
 
 ValueCell* VariableTable::existingLocal(int level, int index, bool* own) {
   if (level > levelCount()) return nullptr;
   Level& l = levels_[base_ + level - 1];
-  if (static_cast<size_t>(index) >= l.cells.size()) return nullptr;
-  ValueCell* cell = l.cells[index];
-  if (own) *own = cell && cell == l.owned[index].get();
-  return cell;
+  if (static_cast<size_t>(index) >= l.size) return nullptr;
+  Level::Slot& s = l.slots[index];
+  if (own) *own = s.cell && s.cell == s.own.get();
+  return s.cell;
 }
 
 }  // namespace vorin::vars

@@ -100,12 +100,17 @@ class VariableTable {
   // place, so a call and a `local` statement allocate nothing once the stack has been that deep.
   struct Level {
     const std::vector<Text>* names = nullptr;
-    // The level's cells by index: its own (a cell of `owned`) or, for an array passed by
-    // reference, the caller's cell. Null until first use.
-    std::vector<ValueCell*> cells;
-    // Cells kept for reuse; at least as many entries as `cells`. Entries stay empty (value None,
-    // no keys) while the level does not use them.
-    std::vector<std::unique_ptr<ValueCell>> owned;
+    struct Slot {
+      // The local's cell: `own`'s, or for an array passed by reference the caller's. Null until
+      // first use.
+      ValueCell* cell = nullptr;
+      // Kept for reuse from one level to the next at this place; empty (value None, no keys)
+      // while not in use.
+      std::unique_ptr<ValueCell> own;
+    };
+    // slots[0, size) are the level's locals; those above have a null cell.
+    std::vector<Slot> slots;
+    size_t size = 0;
   };
   int levelCount() const { return top_ - base_; }
   void pushLevel(const std::vector<Text>* names);
@@ -124,7 +129,11 @@ class VariableTable {
     if (at < top_) {
       Level& l = levels_[at];
       if (!l.names) l.names = placeholderNames;
-      if (static_cast<size_t>(index) < l.cells.size() && l.cells[index]) return *l.cells[index];
+      if (static_cast<size_t>(index) < l.size) {
+        Level::Slot& s = l.slots[index];
+        if (s.cell) return *s.cell;
+        if (s.own) return attach(l, s, index);
+      }
     }
     return makeLocal(level, index, placeholderNames);
   }
@@ -132,7 +141,6 @@ class VariableTable {
   void bindLocal(int level, int index, ValueCell* cell);
   // The local's cell when it exists, else null; `own` tells whether the level owns it.
   ValueCell* existingLocal(int level, int index, bool* own = nullptr);
-  Level& level(int level) { return levels_[base_ + level - 1]; }
   // A call hides its caller's levels and starts with none; the return drops the callee's levels
   // and shows the caller's again. The mark from saveScopes goes back to restoreScopes.
   struct ScopeMark {
@@ -154,6 +162,21 @@ class VariableTable {
  private:
   ValueCell& makeCell(int index);
   ValueCell& makeLocal(int level, int index, const std::vector<Text>* placeholderNames);
+  // Puts the slot's kept cell in use as local `index` of `l`.
+  static ValueCell& attach(Level& l, Level::Slot& s, int index) {
+    ValueCell& c = *s.own;
+    c.name = l.names && static_cast<size_t>(index) < l.names->size() ? (*l.names)[index].rep()
+                                                                     : nullptr;
+    c.persistent = 1;
+    c.isField = 0;
+    s.cell = &c;
+    return c;
+  }
+  // Makes `l` at least `n` slots long.
+  static void widen(Level& l, size_t n) {
+    if (l.slots.size() < n) l.slots.resize(n);
+    if (l.size < n) l.size = n;
+  }
   // Grows the running function's levels to `count` with empty placeholder levels.
   void growLevels(int count);
   Level& newLevel(const std::vector<Text>* names);
