@@ -15,6 +15,10 @@
 #include "values/array.h"
 #include "values/value_cell.h"
 
+namespace vorin::frontend {
+struct UserFunction;
+}
+
 namespace vorin::interp {
 
 // The instruction set the compiler generates, as the machine reads it.
@@ -98,6 +102,7 @@ class Vm {
 
   // --- call.cpp ---
   void callUser(int function, const CallSite& site);
+  [[gnu::cold]] void checkArgumentCount(const frontend::UserFunction& def, int argc, int params);
   // Runs a function body, on a new stack segment when this one is used up.
   void runBody(const Unit& body);
   void setReturnValue(values::ValueCell* v);

@@ -115,6 +115,23 @@ void VariableTable::pushLevel(const std::vector<Text>* names) {
   widen(level, names ? names->size() : 0);
 }
 
+VariableTable::Level::Slot* VariableTable::pushFrame(const std::vector<Text>* names) {
+  Level& level = newLevel(names);
+  const size_t n = names->size();
+  widen(level, n);
+  Level::Slot* slots = level.slots.data();
+  for (size_t i = 0; i < n; ++i) {
+    Level::Slot& s = slots[i];
+    if (!s.own) s.own = std::make_unique<ValueCell>();
+    ValueCell& c = *s.own;
+    c.name = (*names)[i].rep();
+    c.persistent = 1;
+    c.isField = 0;
+    s.cell = &c;
+  }
+  return slots;
+}
+
 void VariableTable::growLevels(int count) {
   while (levelCount() < count) newLevel(nullptr);
 }
@@ -158,15 +175,6 @@ void VariableTable::bindLocal(int level, int index, ValueCell* cell) {
   Level::Slot& s = l.slots[index];
   if (s.cell == s.own.get() && s.cell) s.cell->clearValue();
   s.cell = cell;
-}
-
-ValueCell* VariableTable::existingLocal(int level, int index, bool* own) {
-  if (level > levelCount()) return nullptr;
-  Level& l = levels_[base_ + level - 1];
-  if (static_cast<size_t>(index) >= l.size) return nullptr;
-  Level::Slot& s = l.slots[index];
-  if (own) *own = s.cell && s.cell == s.own.get();
-  return s.cell;
 }
 
 }  // namespace vorin::vars

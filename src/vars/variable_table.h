@@ -114,6 +114,9 @@ class VariableTable {
   };
   int levelCount() const { return top_ - base_; }
   void pushLevel(const std::vector<Text>* names);
+  // Pushes the first level of a called function with a cell in place for every name, and returns
+  // its slots for binding the arguments (valid until the next level is pushed or widened).
+  Level::Slot* pushFrame(const std::vector<Text>* names);
   // A `local` statement opens its level at the number the compiler gave it: a level below it
   // that a skipped `local` never opened stays an empty placeholder, and a level left open by an
   // earlier run of the same statement (a loop body without braces) is replaced.
@@ -140,7 +143,14 @@ class VariableTable {
   // Makes local `index` of `level` refer to `cell` (owned elsewhere) instead of a cell of its own.
   void bindLocal(int level, int index, ValueCell* cell);
   // The local's cell when it exists, else null; `own` tells whether the level owns it.
-  ValueCell* existingLocal(int level, int index, bool* own = nullptr);
+  ValueCell* existingLocal(int level, int index, bool* own = nullptr) {
+    if (level > levelCount()) return nullptr;
+    Level& l = levels_[base_ + level - 1];
+    if (static_cast<size_t>(index) >= l.size) return nullptr;
+    Level::Slot& s = l.slots[index];
+    if (own) *own = s.cell && s.cell == s.own.get();
+    return s.cell;
+  }
   // A call hides its caller's levels and starts with none; the return drops the callee's levels
   // and shows the caller's again. The mark from saveScopes goes back to restoreScopes.
   struct ScopeMark {
