@@ -207,8 +207,17 @@ void Vm::callUser(int function, const CallSite& site) {
   }
   ValueCell& result = stack.PushTemp();
   if (hasReturn_) {
-    result = std::move(returnValue_);
     hasReturn_ = false;
+    if (!returnValue_.keys) {
+      // A scalar result (the usual case) moves into the fresh temporary: kind and payload, the
+      // text reference going with them.
+      result.kind = returnValue_.kind;
+      result.value = returnValue_.value;
+      returnValue_.kind = ValueKind::None;
+      returnValue_.value.raw = 0;
+    } else {
+      result = std::move(returnValue_);
+    }
   }
 }
 

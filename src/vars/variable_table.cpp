@@ -138,12 +138,14 @@ void VariableTable::growLevels(int count) {
 
 void VariableTable::dropLevel() {
   Level& level = levels_[--top_];
-  for (size_t i = 0; i < level.size; ++i) {
-    Level::Slot& s = level.slots[i];
+  Level::Slot* s = level.slots.data();
+  for (Level::Slot* end = s + level.size; s != end; ++s) {
+    ValueCell* cell = s->cell;
+    if (!cell) continue;
+    s->cell = nullptr;
     // A cell of the caller's (an array passed by reference) is left alone; an own cell gives up
     // its value and key table as it did when it was freed.
-    if (s.cell == s.own.get() && s.cell) s.cell->clearValue();
-    s.cell = nullptr;
+    if (cell == s->own.get()) cell->clearValue();
   }
   level.size = 0;
   level.names = nullptr;
