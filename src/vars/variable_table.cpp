@@ -119,15 +119,21 @@ VariableTable::Level::Slot* VariableTable::pushFrame(const std::vector<Text>* na
   Level& level = newLevel(names);
   const size_t n = names->size();
   widen(level, n);
-  Level::Slot* slots = level.slots.data();
+  // Locals, not members, in the loop: the flag stores below are byte stores, which the compiler
+  // must assume may change anything it has read through a pointer.
+  Level::Slot* const slots = level.slots.data();
+  const Text* const name = names->data();
   for (size_t i = 0; i < n; ++i) {
     Level::Slot& s = slots[i];
-    if (!s.own) s.own = std::make_unique<ValueCell>();
-    ValueCell& c = *s.own;
-    c.name = (*names)[i].rep();
-    c.persistent = 1;
-    c.isField = 0;
-    s.cell = &c;
+    ValueCell* c = s.own.get();
+    if (!c) {
+      s.own = std::make_unique<ValueCell>();
+      c = s.own.get();
+    }
+    c->name = name[i].rep();
+    c->persistent = 1;
+    c->isField = 0;
+    s.cell = c;
   }
   return slots;
 }
