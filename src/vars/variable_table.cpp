@@ -115,46 +115,13 @@ void VariableTable::pushLevel(const std::vector<Text>* names) {
   widen(level, names ? names->size() : 0);
 }
 
-VariableTable::Level::Slot* VariableTable::pushFrame(const std::vector<Text>* names) {
-  Level& level = newLevel(names);
-  const size_t n = names->size();
-  widen(level, n);
-  // Locals, not members, in the loop: the flag stores below are byte stores, which the compiler
-  // must assume may change anything it has read through a pointer.
-  Level::Slot* const slots = level.slots.data();
-  const Text* const name = names->data();
-  for (size_t i = 0; i < n; ++i) {
-    Level::Slot& s = slots[i];
-    ValueCell* c = s.own.get();
-    if (!c) {
-      s.own = std::make_unique<ValueCell>();
-      c = s.own.get();
-    }
-    c->name = name[i].rep();
-    c->persistent = 1;
-    c->isField = 0;
-    s.cell = c;
-  }
-  return slots;
+ValueCell* VariableTable::makeOwn(Level::Slot& s) {
+  s.own = std::make_unique<ValueCell>();
+  return s.own.get();
 }
 
 void VariableTable::growLevels(int count) {
   while (levelCount() < count) newLevel(nullptr);
-}
-
-void VariableTable::dropLevel() {
-  Level& level = levels_[--top_];
-  Level::Slot* s = level.slots.data();
-  for (Level::Slot* end = s + level.size; s != end; ++s) {
-    ValueCell* cell = s->cell;
-    if (!cell) continue;
-    s->cell = nullptr;
-    // A cell of the caller's (an array passed by reference) is left alone; an own cell gives up
-    // its value and key table as it did when it was freed.
-    if (cell == s->own.get()) cell->clearValue();
-  }
-  level.size = 0;
-  level.names = nullptr;
 }
 
 void VariableTable::openLevel(int below, const std::vector<Text>* names) {

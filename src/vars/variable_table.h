@@ -116,7 +116,27 @@ class VariableTable {
   void pushLevel(const std::vector<Text>* names);
   // Pushes the first level of a called function with a cell in place for every name, and returns
   // its slots for binding the arguments (valid until the next level is pushed or widened).
-  Level::Slot* pushFrame(const std::vector<Text>* names);
+  Level::Slot* pushFrame(const std::vector<Text>* names) {
+    if (static_cast<size_t>(top_) == levels_.size()) levels_.emplace_back();
+    Level& level = levels_[top_++];
+    level.names = names;
+    const size_t n = names->size();
+    if (level.slots.size() < n) level.slots.resize(n);
+    level.size = n;  // a pushed level is empty: size 0 before
+    // Locals, not members, in the loop: the flag stores below are byte stores, which the
+    // compiler must assume may change anything it has read through a pointer.
+    Level::Slot* const slots = level.slots.data();
+    const Text* const name = names->data();
+    for (size_t i = 0; i < n; ++i) {
+      Level::Slot& s = slots[i];
+      ValueCell* c = s.own ? s.own.get() : makeOwn(s);
+      c->name = name[i].rep();
+      c->persistent = 1;
+      c->isField = 0;
+      s.cell = c;
+    }
+    return slots;
+  }
   // A `local` statement opens its level at the number the compiler gave it: a level below it
   // that a skipped `local` never opened stays an empty placeholder, and a level left open by an
   // earlier run of the same statement (a loop body without braces) is replaced.
@@ -191,7 +211,22 @@ class VariableTable {
   void growLevels(int count);
   Level& newLevel(const std::vector<Text>* names);
   // Pops the top level, emptying the cells it owned for their next use.
-  void dropLevel();
+  void dropLevel() {
+    Level& level = levels_[--top_];
+    Level::Slot* s = level.slots.data();
+    for (Level::Slot* end = s + level.size; s != end; ++s) {
+      ValueCell* cell = s->cell;
+      if (!cell) continue;
+      s->cell = nullptr;
+      // A cell of the caller's (an array passed by reference) is left alone; an own cell gives
+      // up its value and key table as it did when it was freed.
+      if (cell == s->own.get()) cell->clearValue();
+    }
+    level.size = 0;
+    level.names = nullptr;
+  }
+  // Makes the slot's kept cell.
+  static ValueCell* makeOwn(Level::Slot& s);
 
   ErrorReporter& reporter_;
   std::vector<Text> names_;
