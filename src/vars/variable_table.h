@@ -195,8 +195,8 @@ class VariableTable {
   // Puts the slot's kept cell in use as local `index` of `l`.
   static ValueCell& attach(Level& l, Level::Slot& s, int index) {
     ValueCell& c = *s.own;
-    c.name = l.names && static_cast<size_t>(index) < l.names->size() ? (*l.names)[index].rep()
-                                                                     : nullptr;
+    c.name =
+        l.names && static_cast<size_t>(index) < l.names->size() ? (*l.names)[index].rep() : nullptr;
     c.persistent = 1;
     c.isField = 0;
     s.cell = &c;
