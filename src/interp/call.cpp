@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "interp/interpreter.h"
 #include "values/scope_exit.h"
@@ -87,6 +86,22 @@ void Vm::runBody(const Unit& body) {
   }
 }
 
+// A call whose argument count differs from the parameter count: too many arguments are an
+// error unless the function takes a variable argument list; too few are one when _arg_chk asks.
+void Vm::checkArgumentCount(const frontend::UserFunction& def, int argc, int params) {
+  if (argc > params && !def.varargs) {
+    in_.reporter.fatal(
+        "More Arguments For Function Than Defined. Function: " + std::string(def.name.view()) + ".",
+        4);
+  }
+  const ValueCell& check = in_.variables.VariableCell(vars::k_arg_chk);
+  if (argc < params && check.kind == ValueKind::Integer && check.value.i != 0) {
+    in_.reporter.fatal("Less Arguments For User Function Than Defined. Function: '" +
+                           std::string(def.name.view()) + "'.",
+                       4);
+  }
+}
+
 // A user-function call: scalars by value, arrays by reference, a fresh set of local scopes.
 void Vm::callUser(int function, const CallSite& site) {
   const CompiledFunction& f = in_.compiled.functions[function];
@@ -108,64 +123,67 @@ void Vm::callUser(int function, const CallSite& site) {
 
   const int argc = site.argc;
   const int params = def.declaredParams();
-  if (argc > params && !def.varargs) {
-    reporter.fatal(
-        "More Arguments For Function Than Defined. Function: " + std::string(def.name.view()) + ".",
-        4);
-  }
-  const ValueCell& check = variables.VariableCell(vars::k_arg_chk);
-  if (argc < params && check.kind == ValueKind::Integer && check.value.i != 0) {
-    reporter.fatal("Less Arguments For User Function Than Defined. Function: '" +
-                       std::string(def.name.view()) + "'.",
-                   4);
-  }
+  if (argc != params) checkArgumentCount(def, argc, params);
 
-  std::vector<vars::VariableTable::Level> saved = variables.saveScopes();
-  values::ScopeExit restoreScopes{[&] { variables.restoreScopes(std::move(saved)); }};
-  variables.pushLevel(&in_.program.localLists[def.localList]);
+  const vars::VariableTable::ScopeMark saved = variables.saveScopes();
+  // The caller's variables passed for parameters that may become arrays in the body, on a stack
+  // shared by all running calls.
+  const size_t callerBase = callerCells_.size();
+  values::ScopeExit restoreScopes{[&] {
+    variables.restoreScopes(saved);
+    callerCells_.resize(callerBase);
+  }};
+  // Every parameter gets its cell now (the argument binding writes them in place).
+  vars::VariableTable::Level::Slot* slots =
+      variables.pushFrame(&in_.program.localLists[def.localList]);
 
   const int top = stack.count();
-  std::vector<ValueCell*> callerCells(static_cast<size_t>(params), nullptr);
-  std::vector<bool> byReference(static_cast<size_t>(params), false);
-  ValueCell* vargv = nullptr;
-  for (int i = 0; i < params || i < argc; ++i) {
-    ValueCell* arg = i < argc ? stack.entry(top - argc + i) : nullptr;
-    if (i < params) {
-      ValueCell& local = variables.LocalCell(1, i);
-      if (!arg) continue;
-      bool arrayParam = i < static_cast<int>(def.arrayParam.size()) && def.arrayParam[i];
-      bool arrayValue =
-          (i >= static_cast<int>(site.argSubscripts.size()) || site.argSubscripts[i] == 0) &&
-          values::IsArray(*arg);
-      if (arrayParam && !arrayValue && !arg->name) {
-        reporter.fatal("Constant Passed For Function Array Parameter.", 4);
-      }
-      if (arrayParam || arrayValue) {
-        if (arg->name) {
-          variables.bindLocal(1, i, arg);
-          byReference[i] = true;
-          // A parameter that is an array element keeps released elements from being freed.
-          if (!arg->keys && arg->dims > 0) {
-            ++elementsBound;
-            ++elementBindings_;
-          }
-        } else {
-          values::MoveArray(local, *arg);
-          local.copyScalarFrom(*arg);
-        }
-      } else {
-        local.copyScalarFrom(*arg);
-      }
-      if (arg->name) callerCells[i] = arg;
+  const int first = top - argc;
+  const int bound = argc < params ? argc : params;
+  const size_t arrayParams = def.arrayParam.size();
+  int i = 0;
+  for (; i < bound; ++i) {
+    ValueCell& local = *slots[i].cell;
+    ValueCell* arg = stack.entry(first + i);
+    const bool arrayParam = static_cast<size_t>(i) < arrayParams && def.arrayParam[i];
+    if (!arg->keys && !arrayParam) {
+      // The usual case: a scalar by value.
+      local.copyScalarFrom(*arg);
+      if (arg->name) callerCells_.push_back({i, arg});
       continue;
     }
-    // Extra arguments of a variable argument list: vargc counts them, vargv holds them.
-    if (!vargv) {
-      variables.LocalCell(1, params).setInt(argc - params);
-      vargv = &variables.LocalCell(1, params + 1);
+    bool arrayValue =
+        (static_cast<size_t>(i) >= site.argSubscripts.size() || site.argSubscripts[i] == 0) &&
+        values::IsArray(*arg);
+    if (arrayParam && !arrayValue && !arg->name) {
+      reporter.fatal("Constant Passed For Function Array Parameter.", 4);
     }
-    ValueCell& element = values::GetElement(*vargv, KeyRef::integer(i - params + 1), in_.arrays);
-    element.copyScalarFrom(*arg);
+    if (arrayParam || arrayValue) {
+      if (arg->name) {
+        variables.bindLocal(1, i, arg);
+        // A parameter that is an array element keeps released elements from being freed.
+        if (!arg->keys && arg->dims > 0) {
+          ++elementsBound;
+          ++elementBindings_;
+        }
+        continue;
+      }
+      values::MoveArray(local, *arg);
+      local.copyScalarFrom(*arg);
+    } else {
+      local.copyScalarFrom(*arg);
+    }
+    if (arg->name) callerCells_.push_back({i, arg});
+  }
+  // Extra arguments of a variable argument list: vargc counts them, vargv holds them.
+  if (argc > params) {
+    variables.LocalCell(1, params).setInt(argc - params);
+    ValueCell& vargv = variables.LocalCell(1, params + 1);
+    for (int k = params; k < argc; ++k) {
+      ValueCell& element =
+          values::GetElement(vargv, KeyRef::integer(k - params + 1), in_.arrays);
+      element.copyScalarFrom(*stack.entry(first + k));
+    }
   }
   stack.truncate(top - argc);
 
@@ -181,21 +199,27 @@ void Vm::callUser(int function, const CallSite& site) {
     line = callerLine;
   }
   continuePending_ = savedContinue;
-  ValueCell result;
-  if (hasReturn_) {
-    result = std::move(returnValue_);
-    returnValue_.clearValue();
-    hasReturn_ = false;
-  }
 
   // An array built in a parameter that the caller passed as a plain variable reaches it.
-  for (int i = 0; i < params; ++i) {
-    if (byReference[i] || !callerCells[i]) continue;
+  for (size_t k = callerBase; k < callerCells_.size(); ++k) {
     bool own = false;
-    ValueCell* local = variables.existingLocal(1, i, &own);
-    if (local && own && values::IsArray(*local)) values::MoveArray(*callerCells[i], *local);
+    ValueCell* local = variables.existingLocal(1, callerCells_[k].param, &own);
+    if (local && own && values::IsArray(*local)) values::MoveArray(*callerCells_[k].cell, *local);
   }
-  stack.PushTemp() = std::move(result);
+  ValueCell& result = stack.PushTemp();
+  if (hasReturn_) {
+    hasReturn_ = false;
+    if (!returnValue_.keys) {
+      // A scalar result (the usual case) moves into the fresh temporary: kind and payload, the
+      // text reference going with them.
+      result.kind = returnValue_.kind;
+      result.value = returnValue_.value;
+      returnValue_.kind = ValueKind::None;
+      returnValue_.value.raw = 0;
+    } else {
+      result = std::move(returnValue_);
+    }
+  }
 }
 
 // Return with a value: the function's result, copied (an array by value) before its locals go.

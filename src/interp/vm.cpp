@@ -66,7 +66,7 @@ const ValueCell& ScalarOf(const ValueCell& cell) {
 Vm::Vm(Interpreter& in) : in_(in), traceCell_(&in.variables.VariableCell(vars::kTRACE)) {}
 Vm::~Vm() = default;
 
-ValueCell& Vm::localCell(uint16_t index, int32_t operand) {
+[[gnu::always_inline]] inline ValueCell& Vm::localCell(uint16_t index, int32_t operand) {
   const int list = compiler::LocalListOf(operand);
   return in_.variables.LocalCell(compiler::LocalLevelOf(operand) + 1, index,
                                  list >= 0 ? &in_.program.localLists[list] : nullptr);

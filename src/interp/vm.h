@@ -15,6 +15,10 @@
 #include "values/array.h"
 #include "values/value_cell.h"
 
+namespace vorin::frontend {
+struct UserFunction;
+}
+
 namespace vorin::interp {
 
 // The instruction set the compiler generates, as the machine reads it.
@@ -98,6 +102,7 @@ class Vm {
 
   // --- call.cpp ---
   void callUser(int function, const CallSite& site);
+  [[gnu::cold]] void checkArgumentCount(const frontend::UserFunction& def, int argc, int params);
   // Runs a function body, on a new stack segment when this one is used up.
   void runBody(const Unit& body);
   void setReturnValue(values::ValueCell* v);
@@ -118,6 +123,12 @@ class Vm {
   // The subscripts of the instruction being run (up to 255, and one more for `in`).
   values::KeyRef keys_[256];
   values::ValueCell returnValue_;
+  // Per running call, the caller's variables its parameters came from (see callUser); reused.
+  struct CallerCell {
+    int param;
+    values::ValueCell* cell;
+  };
+  std::vector<CallerCell> callerCells_;
   bool hasReturn_ = false;
   bool continuePending_ = false;
   int callDepth_ = 0;

@@ -103,60 +103,53 @@ ValueCell& VariableTable::makeCell(int index) {
   return *slot;
 }
 
-void VariableTable::pushLevel(const std::vector<Text>* names) {
-  Level& level = levels_.emplace_back();
+VariableTable::Level& VariableTable::newLevel(const std::vector<Text>* names) {
+  if (static_cast<size_t>(top_) == levels_.size()) levels_.emplace_back();
+  Level& level = levels_[top_++];
   level.names = names;
-  size_t n = names ? names->size() : 0;
-  level.cells.assign(n, nullptr);
-  level.owned.resize(n);
+  return level;
+}
+
+void VariableTable::pushLevel(const std::vector<Text>* names) {
+  Level& level = newLevel(names);
+  widen(level, names ? names->size() : 0);
+}
+
+ValueCell* VariableTable::makeOwn(Level::Slot& s) {
+  s.own = std::make_unique<ValueCell>();
+  return s.own.get();
+}
+
+void VariableTable::growLevels(int count) {
+  while (levelCount() < count) newLevel(nullptr);
 }
 
 void VariableTable::openLevel(int below, const std::vector<Text>* names) {
-  levels_.resize(static_cast<size_t>(below));
+  while (levelCount() > below) dropLevel();
+  growLevels(below);
   pushLevel(names);
 }
 
-void VariableTable::popLevel() {
-  if (!levels_.empty()) levels_.pop_back();
-}
-
-ValueCell& VariableTable::LocalCell(int level, int index,
+ValueCell& VariableTable::makeLocal(int level, int index,
                                     const std::vector<Text>* placeholderNames) {
-  if (static_cast<size_t>(level) > levels_.size()) levels_.resize(static_cast<size_t>(level));
-  Level& l = levels_[level - 1];
+  growLevels(level);
+  Level& l = levels_[base_ + level - 1];
   if (!l.names) l.names = placeholderNames;
-  if (static_cast<size_t>(index) >= l.cells.size()) {
-    l.cells.resize(index + 1, nullptr);
-    l.owned.resize(index + 1);
-  }
-  ValueCell*& cell = l.cells[index];
-  if (!cell) {
-    auto made = std::make_unique<ValueCell>();
-    if (l.names && static_cast<size_t>(index) < l.names->size()) made->name = (*l.names)[index].rep();
-    made->persistent = 1;
-    cell = made.get();
-    l.owned[index] = std::move(made);
-  }
-  return *cell;
+  widen(l, static_cast<size_t>(index) + 1);
+  Level::Slot& s = l.slots[index];
+  if (s.cell) return *s.cell;
+  if (!s.own) s.own = std::make_unique<ValueCell>();
+  return attach(l, s, index);
 }
 
 void VariableTable::bindLocal(int level, int index, ValueCell* cell) {
-  if (static_cast<size_t>(level) > levels_.size()) levels_.resize(static_cast<size_t>(level));
-  Level& l = levels_[level - 1];
-  if (static_cast<size_t>(index) >= l.cells.size()) {
-    l.cells.resize(index + 1, nullptr);
-    l.owned.resize(index + 1);
-  }
-  l.owned[index].reset();
-  l.cells[index] = cell;
-}
-
-ValueCell* VariableTable::existingLocal(int level, int index, bool* own) {
-  if (static_cast<size_t>(level) > levels_.size()) return nullptr;
-  Level& l = levels_[level - 1];
-  if (static_cast<size_t>(index) >= l.cells.size()) return nullptr;
-  if (own) *own = l.owned[index] != nullptr;
-  return l.cells[index];
+  growLevels(level);
+  Level& l = levels_[base_ + level - 1];
+  widen(l, static_cast<size_t>(index) + 1);
+  // An own cell already in use gives up its value, as it did when it was freed here.
+  Level::Slot& s = l.slots[index];
+  if (s.cell == s.own.get() && s.cell) s.cell->clearValue();
+  s.cell = cell;
 }
 
 }  // namespace vorin::vars
