@@ -129,6 +129,26 @@ bool Builtins::callDirect(int number, const compiler::CallSite& site) {
       }
       return true;
     }
+    case frontend::ksub:
+    case frontend::kgsub:
+    case frontend::ksplit: {
+      // These work on the cells themselves; their handlers run without the table.
+      if (argc > 3 || in_.vm->traceOn()) return false;
+      const int base = stack.count() - argc;
+      const ValueCell* args[3];
+      for (int i = 0; i < argc; ++i) args[i] = stack.entry(base + i);
+      ValueCell result;
+      BuiltinCall call{in_, *this, args, argc, site, result};
+      if (number == frontend::ksplit) {
+        handlers::Split(call);
+      } else if (number == frontend::kgsub) {
+        handlers::Gsub(call);
+      } else {
+        handlers::Sub(call);
+      }
+      ResultSlot(stack, base) = std::move(result);
+      return true;
+    }
     default:
       return false;
   }

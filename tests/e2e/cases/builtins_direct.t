@@ -1,7 +1,7 @@
 The built-ins that the dispatcher runs without its general argument list (length, substr,
-index, strupr, strlwr, print, printf, sprintf): argument kinds, counts and results as the general
-way gives them, with the trace on and off, and a format kept per call site while the format at
-that site changes.
+index, strupr, strlwr, print, printf, sprintf, sub, gsub, split): argument kinds, counts and
+results as the general way gives them, with the trace on and off, and the format, expression or
+separator kept per call site while the value at that site changes.
 
 === length, substr, index, strupr and strlwr on every argument kind: arrays, numbers, characters, expressions, nothing
 --- args
@@ -177,5 +177,85 @@ BEGIN { x = "abcdef";
 --- stdout
 2 cdef66 2
 0:ab,1:ab,2:bc,
+--- status
+0
+
+=== sub, gsub and split at one call site with the expression or separator changing between calls
+--- args
+-f
+prog
+--- file prog
+# One sub, gsub and split call site each, its expression or separator changing between calls:
+# constants, texts, a text with a {name} reference whose variable changes, numbers, a Char.
+BEGIN { re[1] = /b+/; re[2] = "b+"; re[3] = "[{v}]"; re[4] = "[{v}]"; re[5] = /b+/; re[6] = 1; re[7] = "[{v}]";
+  sep[1] = ","; sep[2] = /[,;]/; sep[3] = ";,"; sep[4] = ""; sep[5] = "{v}"; sep[6] = 1; sep[7] = ',';
+  for (i = 1; i <= 7; i++) {
+    v = i % 2 ? "a" : "c";
+    s = "abbc1abc,x;y;,z1";
+    n = gsub(re[i], "<&>", s); t = "abbc"; m = sub(re[i], "-", t);
+    k = split("a,b;c;,d1e" v "f", parts, sep[i]);
+    out = "";
+    for (j = 1; j <= k; j++) out = out "[" parts[j] "]";
+    print i, n, s, m, t, k, out;
+  }
+  for (i = 1; i <= 3; i++) { x = "aXbXc"; print gsub(/X/, i, x), x, split(x, q, i), q[1], q[2]; }
+}
+--- stdout
+1 2 a<bb>c1a<b>c,x;y;,z1 1 a-c 3 [a][b;c;][d1eaf]
+2 2 a<bb>c1a<b>c,x;y;,z1 1 a-c 5 [a][b][c][][d1ecf]
+3 2 <a>bbc1<a>bc,x;y;,z1 1 -bbc 2 [a,b;c][d1eaf]
+4 2 abb<c>1ab<c>,x;y;,z1 1 abb- 1 [a,b;c;,d1ecf]
+5 2 a<bb>c1a<b>c,x;y;,z1 1 a-c 2 [,b;c;,d1e][f]
+6 2 abbc<1>abc,x;y;,z<1> 0 abbc 2 [a,b;c;,d][ecf]
+7 2 <a>bbc1<a>bc,x;y;,z1 1 -bbc 3 [a][b;c;][d1eaf]
+2 a1b1c 3 a b
+2 a2b2c 3 a b
+2 a3b3c 3 a b
+--- status
+0
+
+=== a $$name in a replacement is read at every call
+--- args
+-f
+prog
+--- file prog
+# A $$name in the replacement reads its variable at every call; the call site's expression stays.
+BEGIN { for (i = 0; i < 3; i++) { flag = i == 1; s = "aaa"; gsub(/a/, "<$$flag>", s); print s; } }
+--- stdout
+<a><a><a>
+<$$flag><$$flag><$$flag>
+<a><a><a>
+--- status
+0
+
+=== an expression that does not compile after one that was kept at the same call site
+--- args
+-f
+prog
+--- file prog
+# Errors keep their order when the expression is kept: a bad target first, then the expression.
+BEGIN { for (i = 1; i <= 2; i++) { r = i == 1 ? "a" : "("; s = "abc"; print gsub(r, "x", s), s; } }
+--- stdout
+1 xbc
+--- stderr
+Error: Unable to compile regular Expression
+Action File line: 2
+--- status
+4
+
+=== split with a kept separator, and split of the record while FS changes
+--- args
+-f
+prog
+in4.txt
+--- file prog
+# split with a kept separator into a different array, and the record split with FS changing.
+{ n = split($0, a, ":"); m = split($0, b); FS = ":"; print n, a[1], m, b[1]; }
+--- file in4.txt
+a:b c
+d e:f
+--- stdout
+2 a 2 a:b
+2 d e 2 d e
 --- status
 0
