@@ -7,6 +7,7 @@
 
 #include "builtins/builtin_table.h"
 #include "builtins/dispatch.h"
+#include "builtins/site_cache.h"
 #include "input/field_split.h"
 #include "values/array.h"
 
@@ -168,22 +169,34 @@ void Split(BuiltinCall& c) {
   if (!values::IsArray(a) && a.dims != 0) {
     c.fail("split Function Needs Variable Name As Second Argument.");  // an element holds no array
   }
-  input::FieldSeparator sep;
+  const input::FieldSeparator* sep = &c.in.fields.separator();
+  input::FieldSeparator made;  // a separator that cannot be kept for the call site
   if (c.argc >= 3) {
     const ValueCell& s = c.arg(2);
-    NumberText buf;
-    std::string_view t = values::CellText(s, c.env(), buf);
-    if (s.kind == ValueKind::Regex || t.size() >= 2) {
-      sep.kind = input::SeparatorKind::Expression;
-      sep.expression = input::MakeRegexSplitExpression(c.program(s));
-    } else if (t.size() == 1) {
-      sep.kind = input::SeparatorKind::Character;
-      sep.ch = t[0];
+    SeparatorEntry& kept = CacheOf(c.site).separator;
+    if (kept.ready && kept.key.matches(s)) {
+      sep = &kept.separator;
     } else {
-      sep.kind = input::SeparatorKind::Empty;
+      NumberText buf;
+      std::string_view t = values::CellText(s, c.env(), buf);
+      if (s.kind == ValueKind::Regex || t.size() >= 2) {
+        made.kind = input::SeparatorKind::Expression;
+        made.expression = input::MakeRegexSplitExpression(c.program(s));
+      } else if (t.size() == 1) {
+        made.kind = input::SeparatorKind::Character;
+        made.ch = t[0];
+      } else {
+        made.kind = input::SeparatorKind::Empty;
+      }
+      sep = &made;
+      if (kept.key.take(s)) {
+        kept.separator = std::move(made);
+        kept.ready = true;
+        sep = &kept.separator;
+      } else {
+        kept.ready = false;
+      }
     }
-  } else {
-    sep = c.in.fields.separator();
   }
   // The subject is held by reference before the array goes: it may be one of its elements.
   Text subject;
@@ -207,7 +220,7 @@ void Split(BuiltinCall& c) {
   }
   bool dropped = false;
   const int pieces =
-      input::SplitFields(text, sep, spans, static_cast<int>(text.size() + 1), dropped);
+      input::SplitFields(text, *sep, spans, static_cast<int>(text.size() + 1), dropped);
 
   // An array that holds just the elements 1 to m of one level (what an earlier split left) keeps
   // those cells: deleting everything and making the same elements again looks the same to the

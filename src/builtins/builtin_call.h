@@ -16,6 +16,16 @@ namespace vorin::builtins {
 
 class Builtins;
 
+// A value's text and integer as CellText and CellToInteger give them, with the usual kinds
+// (a text, an integer) read in place.
+inline std::string_view QuickText(const values::ValueCell& c, const values::ConvertEnv& env,
+                                  values::NumberText& buf) {
+  return c.kind == values::ValueKind::String ? c.textView() : values::CellText(c, env, buf);
+}
+inline int32_t QuickInteger(const values::ValueCell& c, const values::ConvertEnv& env) {
+  return c.kind == values::ValueKind::Integer ? c.value.i : values::CellToInteger(c, env);
+}
+
 // Results and the texts some built-ins work on stay below this (the built-ins' shared buffer).
 constexpr size_t kResultLimit = 4096;
 // Counts, widths and positions are 16-bit: this and more is each built-in's own error.
@@ -41,9 +51,9 @@ struct BuiltinCall {
   // The argument's own cell (arrays and receiving variables).
   values::ValueCell& cell(int i) const { return *const_cast<values::ValueCell*>(args[i]); }
   std::string_view text(int i, values::NumberText& buf) const {
-    return values::CellText(arg(i), env(), buf);
+    return QuickText(arg(i), env(), buf);
   }
-  int32_t integer(int i) const { return values::CellToInteger(arg(i), env()); }
+  int32_t integer(int i) const { return QuickInteger(arg(i), env()); }
   unsigned char character(int i) const { return values::CellToChar(arg(i), env()); }
 
   // A count, width or position: negative counts as 0; 65536 or more is `message`.
@@ -57,6 +67,12 @@ struct BuiltinCall {
 
   regex::ProgramHandle program(const values::ValueCell& c) const { return in.cellExpression(c); }
 };
+
+// A count, width or position: negative counts as 0; 65536 or more is `message` (severity 4).
+inline uint32_t BoundedCount(interp::Interpreter& in, int64_t v, std::string_view message) {
+  if (v >= kCountLimit) in.reporter.fatal(message, 4);
+  return v < 0 ? 0 : static_cast<uint32_t>(v);
+}
 
 // memcpy that accepts an empty source without a pointer (a default string_view).
 inline void CopyBytes(char* out, const char* from, size_t n) {
@@ -83,6 +99,16 @@ inline void SetCopy(values::ValueCell& result, std::string_view s) {
 // The text `s` centred in `width` (below kResultLimit) with `fill`; the odd fill goes right
 // (center, and justify with one word).
 void SetCentered(values::ValueCell& result, std::string_view s, size_t width, char fill);
+
+// The cores of the text built-ins that the dispatcher also calls directly (dispatch.cpp), so that
+// both ways give the same conversions, messages and results.
+void ChangeCaseInto(std::string_view s, bool upper, values::ValueCell& result);
+// index: the 1-based position of `t` in `s`, 0 when it does not occur.
+int32_t IndexOf(std::string_view s, std::string_view t);
+// substr(text, from [, count]): count is checked first, then from, then the text is read.
+void SubstrInto(interp::Interpreter& in, const values::ValueCell& text,
+                const values::ValueCell& from, const values::ValueCell* count,
+                values::ValueCell& result);
 
 // A fill character given by the program as argument `i` (a blank when it is missing); the NUL
 // (an empty text) cannot stand in a text.

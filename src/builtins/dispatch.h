@@ -34,6 +34,12 @@ class Builtins final : public interp::BuiltinHandler {
   StringState& strings() { return strings_; }
 
  private:
+  // The frequent built-ins, run straight from the stack without the table's argument array
+  // (dispatch.cpp). False when the call takes the general way (a trace to offer, an unusual
+  // argument count).
+  bool callDirect(int number, const compiler::CallSite& site);
+  void callGeneral(int number, const compiler::CallSite& site);
+
   interp::Interpreter& in_;
   OutputFiles outputs_;
   InputFiles inputs_;

@@ -270,7 +270,7 @@ void Formatter::appendFloat(const FormatSpec& s, int width, int precision, bool 
 }
 
 std::string_view Formatter::format(ArgList args, const values::ConvertEnv& env,
-                                   values::ErrorReporter& reporter) {
+                                   values::ErrorReporter& reporter, FormatPlan* plan) {
   if (args.empty()) reporter.fatal("printf functions take a minimum of 1 argument.", 4);
   const ValueCell& formatCell = *args[0];
   if (args.size() == 1) return values::CellText(formatCell, env, text_);
@@ -278,6 +278,26 @@ std::string_view Formatter::format(ArgList args, const values::ConvertEnv& env,
     reporter.fatal("printf needs format string as first argument", 4);
   }
   const std::string_view fmt = formatCell.textView();
+  // Where a specification starts depends on the format text alone: the list found for a text
+  // block holds for every cell that shares the block.
+  std::vector<FormatSpec>* specs = &specs_;
+  if (plan) {
+    specs = &plan->specs;
+    if (plan->ready && plan->text.rep() == formatCell.value.s) {
+      return formatWith(fmt, specs->data(), specs->size(), args, env, reporter);
+    }
+    plan->text = formatCell.text();
+    plan->ready = true;
+  }
+  specs->clear();
+  FormatSpec s;
+  for (size_t pos = 0; FindConversion(fmt, pos, s); pos = s.end) specs->push_back(s);
+  return formatWith(fmt, specs->data(), specs->size(), args, env, reporter);
+}
+
+std::string_view Formatter::formatWith(std::string_view fmt, const FormatSpec* specs,
+                                       size_t count, ArgList args, const values::ConvertEnv& env,
+                                       values::ErrorReporter& reporter) {
   out_.clear();
   size_t next = 1;
   auto take = [&]() -> const ValueCell& {
@@ -285,8 +305,8 @@ std::string_view Formatter::format(ArgList args, const values::ConvertEnv& env,
     return *args[next++];
   };
   size_t pos = 0;
-  FormatSpec s;
-  while (FindConversion(fmt, pos, s)) {
+  for (size_t k = 0; k < count; ++k) {
+    const FormatSpec& s = specs[k];
     const ValueCell* arg = &take();
     // Literal text is copied as it stands: a doubled '%' stays two characters.
     append(fmt.substr(pos, s.start - pos));

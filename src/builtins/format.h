@@ -9,8 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
 #include "values/convert.h"
+
 #include "values/diagnostics.h"
+#include "values/text.h"
 #include "values/value_cell.h"
 
 namespace vorin::builtins {
@@ -39,6 +42,14 @@ struct FormatSpec {
 // another character, so "%%" never does. False when there is none.
 bool FindConversion(std::string_view fmt, size_t from, FormatSpec& spec);
 
+// The conversion specifications of one format text, found once and kept by a call site: the
+// text they belong to is held, so that a cell with the same text block has the same specifications.
+struct FormatPlan {
+  values::Text text;
+  bool ready = false;
+  std::vector<FormatSpec> specs;
+};
+
 class Formatter {
  public:
   Formatter() = default;
@@ -49,10 +60,15 @@ class Formatter {
   // format first. With the format alone the result is its text unchanged. The view stays valid
   // until the next call (and, for a lone format, while its cell lives). Reports the format
   // errors with severity 4.
+  // `plan` (may be null) keeps the format's specifications from call to call.
   std::string_view format(ArgList args, const values::ConvertEnv& env,
-                          values::ErrorReporter& reporter);
+                          values::ErrorReporter& reporter, FormatPlan* plan = nullptr);
 
  private:
+  // Formats with the specifications `specs` of `fmt` (all of them, in order).
+  std::string_view formatWith(std::string_view fmt, const FormatSpec* specs, size_t count,
+                              ArgList args, const values::ConvertEnv& env,
+                              values::ErrorReporter& reporter);
   void append(std::string_view s);
   void fill(char c, size_t n);
   void appendInteger(const FormatSpec& s, int width, int precision, bool minus,
@@ -65,7 +81,8 @@ class Formatter {
   void appendNumber(std::string_view prefix, size_t leadingZeros, std::string_view digits,
                     int width, bool minus, bool zeroPad);
 
-  std::string out_;  // the result; its storage is reused from call to call
+  std::string out_;                // the result; its storage is reused from call to call
+  std::vector<FormatSpec> specs_;  // the specifications of a format without a plan
   values::NumberText text_;
 };
 

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "builtins/builtin_table.h"
+#include "builtins/site_cache.h"
 #include "regex/program.h"
 #include "regex/substitute.h"
 #include "values/array.h"
@@ -25,13 +26,13 @@ void Substitute(BuiltinCall& c, bool global) {
   } else {
     target = &c.in.fields.field(0);
   }
-  regex::ProgramHandle p = c.program(c.arg(0));
+  const regex::RegexProgram& p = CacheOf(c.site).expression.of(c.in, c.arg(0));
   NumberText rb, tb;
   std::string_view replacement = c.text(1, rb);
   regex::ReplacementPlan plan(replacement, &c.in.expansion);
   std::string_view subject = values::CellText(*target, c.env(), tb);
   regex::SubstituteOutcome out =
-      regex::SubstituteMatches(subject, plan, *p, global, c.in.longestMatch());
+      regex::SubstituteMatches(subject, plan, p, global, c.in.longestMatch());
   if (out.overLimit) c.fail("'(g)sub' Function Result Exceeds Limits.");
   if (out.count > 0) {
     ValueCell value;

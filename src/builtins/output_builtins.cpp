@@ -8,6 +8,7 @@
 #include "builtins/builtin_table.h"
 #include "builtins/dispatch.h"
 #include "builtins/print.h"
+#include "builtins/site_cache.h"
 #include "frontend/builtin_names.h"
 
 namespace vorin::builtins {
@@ -39,16 +40,17 @@ void Fprint(BuiltinCall& c) {
 
 void Printf(BuiltinCall& c) {
   c.result.setInt(builtins::Printf(c.builtins.outputs(), c.builtins.formatter(), Arguments(c),
-                                   c.env(), c.in.reporter));
+                                   c.env(), c.in.reporter, &CacheOf(c.site).format));
 }
 
 void Fprintf(BuiltinCall& c) {
   c.result.setInt(builtins::Fprintf(c.builtins.outputs(), c.builtins.formatter(), Arguments(c),
-                                    c.env(), c.in.reporter));
+                                    c.env(), c.in.reporter, &CacheOf(c.site).format));
 }
 
 void Sprintf(BuiltinCall& c) {
-  c.result.setText(builtins::Sprintf(c.builtins.formatter(), Arguments(c), c.env(), c.in.reporter));
+  c.result.setText(builtins::Sprintf(c.builtins.formatter(), Arguments(c), c.env(), c.in.reporter,
+                                     &CacheOf(c.site).format));
 }
 
 void Getline(BuiltinCall& c) {

@@ -60,8 +60,8 @@ int32_t Fprint(OutputFiles& files, ArgList args, const PrintEnv& env,
 }
 
 int32_t Printf(OutputFiles& files, Formatter& formatter, ArgList args,
-               const values::ConvertEnv& env, values::ErrorReporter& reporter) {
-  std::string_view text = formatter.format(args, env, reporter);
+               const values::ConvertEnv& env, values::ErrorReporter& reporter, FormatPlan* plan) {
+  std::string_view text = formatter.format(args, env, reporter, plan);
   OutputStream& out = files.standardOutput();
   out.write(text);
   out.endCall();
@@ -69,8 +69,9 @@ int32_t Printf(OutputFiles& files, Formatter& formatter, ArgList args,
 }
 
 int32_t Fprintf(OutputFiles& files, Formatter& formatter, ArgList args,
-                const values::ConvertEnv& env, values::ErrorReporter& reporter) {
-  std::string_view text = formatter.format(args.empty() ? args : args.subspan(1), env, reporter);
+                const values::ConvertEnv& env, values::ErrorReporter& reporter, FormatPlan* plan) {
+  std::string_view text =
+      formatter.format(args.empty() ? args : args.subspan(1), env, reporter, plan);
   if (args[0]->kind != ValueKind::String) {
     reporter.fatal("'fprintf' Function Needs Filename As First Argument.", 4);
   }
@@ -81,8 +82,8 @@ int32_t Fprintf(OutputFiles& files, Formatter& formatter, ArgList args,
 }
 
 values::Text Sprintf(Formatter& formatter, ArgList args, const values::ConvertEnv& env,
-                     values::ErrorReporter& reporter) {
-  std::string_view text = formatter.format(args, env, reporter);
+                     values::ErrorReporter& reporter, FormatPlan* plan) {
+  std::string_view text = formatter.format(args, env, reporter, plan);
   if (text.empty()) return values::Text();
   if (text.size() > values::kMaxTextLength) {
     reporter.fatal(values::OutOfMemoryMessage(1, text.size() + 1), 6);

@@ -33,12 +33,14 @@ int32_t Fprint(OutputFiles& files, ArgList args, const PrintEnv& env,
                values::ErrorReporter& reporter);
 // printf(format, ...): to standard output; the result is the number of characters written.
 int32_t Printf(OutputFiles& files, Formatter& formatter, ArgList args,
-               const values::ConvertEnv& env, values::ErrorReporter& reporter);
+               const values::ConvertEnv& env, values::ErrorReporter& reporter,
+               FormatPlan* plan = nullptr);
 // fprintf(file, format, ...): the format is applied first, then the file name is checked.
 int32_t Fprintf(OutputFiles& files, Formatter& formatter, ArgList args,
-                const values::ConvertEnv& env, values::ErrorReporter& reporter);
+                const values::ConvertEnv& env, values::ErrorReporter& reporter,
+                FormatPlan* plan = nullptr);
 // sprintf(format, ...): the formatted text (the shared empty text when it is empty).
 values::Text Sprintf(Formatter& formatter, ArgList args, const values::ConvertEnv& env,
-                     values::ErrorReporter& reporter);
+                     values::ErrorReporter& reporter, FormatPlan* plan = nullptr);
 
 }  // namespace vorin::builtins

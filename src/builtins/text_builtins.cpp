@@ -22,15 +22,7 @@ namespace {
 
 void ChangeCase(BuiltinCall& c, bool upper) {
   NumberText buf;
-  std::string_view s = c.text(0, buf);
-  SetBuilt(c.result, s.size(), [&](char* out) {
-    for (size_t i = 0; i < s.size(); ++i) {
-      unsigned char ch = static_cast<unsigned char>(s[i]);
-      if (upper && ch >= 'a' && ch <= 'z') ch = static_cast<unsigned char>(ch - 'a' + 'A');
-      if (!upper && ch >= 'A' && ch <= 'Z') ch = static_cast<unsigned char>(ch - 'A' + 'a');
-      out[i] = static_cast<char>(ch);
-    }
-  });
+  ChangeCaseInto(c.text(0, buf), upper, c.result);
 }
 
 enum class TrimMode { Default, Leave, Character, Expression };
@@ -110,6 +102,49 @@ char FillCharacter(const BuiltinCall& c, int i) {
   return ch == 0 ? ' ' : static_cast<char>(ch);
 }
 
+void ChangeCaseInto(std::string_view s, bool upper, ValueCell& result) {
+  SetBuilt(result, s.size(), [&](char* out) {
+    for (size_t i = 0; i < s.size(); ++i) {
+      unsigned char ch = static_cast<unsigned char>(s[i]);
+      if (upper && ch >= 'a' && ch <= 'z') ch = static_cast<unsigned char>(ch - 'a' + 'A');
+      if (!upper && ch >= 'A' && ch <= 'Z') ch = static_cast<unsigned char>(ch - 'A' + 'a');
+      out[i] = static_cast<char>(ch);
+    }
+  });
+}
+
+int32_t IndexOf(std::string_view s, std::string_view t) {
+  size_t at = s.find(t);
+  return at == std::string_view::npos ? 0 : static_cast<int32_t>(at) + 1;
+}
+
+void SubstrInto(interp::Interpreter& in, const ValueCell& text, const ValueCell& from,
+                const ValueCell* count, ValueCell& result) {
+  const values::ConvertEnv& env = in.convertEnv();
+  // The length is checked before the start, and both before the text is read.
+  int64_t n = -1;
+  if (count) {
+    n = BoundedCount(in, QuickInteger(*count, env),
+                     "Excessive Length Specified 'substr' Function.");
+  }
+  int64_t start = BoundedCount(in, static_cast<int64_t>(QuickInteger(from, env)) - 1,
+                               "Start Position Specified Too Great, 'substr' Function.");
+  NumberText buf;
+  std::string_view s = QuickText(text, env, buf);
+  const int64_t length = static_cast<int64_t>(s.size());
+  if (length == 0 || n == 0 || start >= length) {
+    result.setText(Text());
+    return;
+  }
+  int64_t take = length - start;
+  if (n > 0 && n < take) take = n;
+  if (take == 1) {
+    result.setChar(static_cast<unsigned char>(s[static_cast<size_t>(start)]));
+    return;
+  }
+  SetCopy(result, s.substr(static_cast<size_t>(start), static_cast<size_t>(take)));
+}
+
 namespace handlers {
 
 // --- length, case, reversal, search ---
@@ -139,29 +174,11 @@ void Index(BuiltinCall& c) {
   NumberText b1, b2;
   std::string_view s = c.text(0, b1);
   std::string_view t = c.text(1, b2);
-  size_t at = s.find(t);
-  c.result.setInt(at == std::string_view::npos ? 0 : static_cast<int32_t>(at) + 1);
+  c.result.setInt(IndexOf(s, t));
 }
 
 void Substr(BuiltinCall& c) {
-  int64_t n = -1;
-  if (c.argc >= 3) n = c.count(2, "Excessive Length Specified 'substr' Function.");
-  int64_t start = c.bounded(static_cast<int64_t>(c.integer(1)) - 1,
-                            "Start Position Specified Too Great, 'substr' Function.");
-  NumberText buf;
-  std::string_view s = c.text(0, buf);
-  const int64_t length = static_cast<int64_t>(s.size());
-  if (length == 0 || n == 0 || start >= length) {
-    c.result.setText(Text());
-    return;
-  }
-  int64_t take = length - start;
-  if (n > 0 && n < take) take = n;
-  if (take == 1) {
-    c.result.setChar(static_cast<unsigned char>(s[static_cast<size_t>(start)]));
-    return;
-  }
-  SetCopy(c.result, s.substr(static_cast<size_t>(start), static_cast<size_t>(take)));
+  SubstrInto(c.in, c.arg(0), c.arg(1), c.argc >= 3 ? &c.arg(2) : nullptr, c.result);
 }
 
 // --- strim and stran ---

@@ -140,6 +140,9 @@ struct CallSite {
   uint16_t argc = 0;
   bool parenthesized = false;
   std::vector<uint8_t> argSubscripts;
+  // What the built-in dispatcher keeps for this call between runs (a parsed format, a compiled
+  // separator); only builtins/ makes and reads it.
+  mutable std::shared_ptr<void> builtinCache;
 };
 
 struct Unit {
