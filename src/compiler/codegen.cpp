@@ -141,6 +141,15 @@ class Generator {
   // A condition's jump: a comparison with a constant just before it becomes one instruction,
   // unless some jump lands between the two.
   void conditionJump(int label, TraceWord trace) {
+    if (!u_.code.empty() && u_.code.back().op == Op::GlobalCompareConst &&
+        lastBound_ != u_.code.size()) {
+      const Instr cmp = u_.code.back();
+      u_.code.pop_back();
+      emitTo(Op::GlobalCompareConstJump, label, CompareJumpOperand(trace, OperandCode(cmp.a)),
+             cmp.b);
+      emit(Op::Operands, 0, 0, cmp.c);
+      return;
+    }
     if (!u_.code.empty() && u_.code.back().op == Op::CompareConst &&
         lastBound_ != u_.code.size() && u_.code.back().c < 65536) {
       Instr& cmp = u_.code.back();
@@ -225,6 +234,13 @@ class Generator {
       return;
     }
     list(e);
+    // An assignment whose value would be popped right away pushes none, unless some jump lands
+    // on the pop.
+    if (Pushes(e) == 1 && !u_.code.empty() && u_.code.back().op == Op::Assign &&
+        lastBound_ != u_.code.size()) {
+      u_.code.back().c |= kAssignStatement;
+      return;
+    }
     pop(Pushes(e));
   }
   [[gnu::noinline]] void pop(int n) {
@@ -440,6 +456,13 @@ void Generator::expression(const Expr* e) {
       emit(Op::PushLocal, 0, e->index, localOperand(e->level));
       return;
     case ExprKind::Field:
+      // `$k` for a number k of a field: the field is known here.
+      if (e->a && e->a->kind == ExprKind::Integer && e->a->intValue >= 0 &&
+          e->a->intValue < kFieldConstLimit) {
+        line(e->line);
+        emit(Op::FieldConst, 0, static_cast<uint16_t>(e->a->intValue));
+        return;
+      }
       expression(e->a);
       line(e->line);
       emit(Op::Field);
@@ -490,10 +513,21 @@ void Generator::expression(const Expr* e) {
         missingOperand(spine.back());
         return;
       }
-      expression(x);
       // Every operator of the spine has the leftmost operand's subscript count.
       const int leftCount = SubscriptCount(x);
-      for (auto it = spine.rbegin(); it != spine.rend(); ++it) binaryTail(*it, leftCount);
+      auto it = spine.rbegin();
+      // A global with a constant (`i < n`, `i * 0.5`): one instruction reads the variable.
+      const Expr* first = *it;
+      if (x->kind == ExprKind::Global && x->index != vars::kNF && !regexTestsRecord() &&
+          IsPlainConstant(first->b)) {
+        line(first->line);
+        emit(IsComparison(first->op) ? Op::GlobalCompareConst : Op::GlobalBinaryConst,
+             CodeOperand(first->op), x->index, constantOf(first->b));
+        ++it;
+      } else {
+        expression(x);
+      }
+      for (; it != spine.rend(); ++it) binaryTail(*it, leftCount);
       return;
     }
     case ExprKind::In: {
@@ -975,6 +1009,11 @@ const char* OpName(Op op) {
                                       "StepRef",
                                       "AppendGlobal",
                                       "CompareConstJump",
+                                      "FieldConst",
+                                      "GlobalBinaryConst",
+                                      "GlobalCompareConst",
+                                      "GlobalCompareConstJump",
+                                      "Operands",
                                       "End"};
   static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::End) + 1);
   size_t i = static_cast<size_t>(op);
