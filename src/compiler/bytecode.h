@@ -89,6 +89,9 @@ enum class Op : uint8_t {
   // `v op constant` of a global as a condition: a = CompareJumpOperand(trace keyword, comparison),
   // b: variable, c: target when false; the Operands after it holds the constant in c.
   GlobalCompareConstJump,
+  // `v op= w op2 constant;` as a statement, v and w globals: a: op (0 for =), b: v, c: constant;
+  // the Operands after it holds op2 in a and w in b.
+  AssignGlobalBinaryConst,
   Operands,  // more operands of the instruction before it; never run
   End,
 };

@@ -233,6 +233,18 @@ class Generator {
       emit(Op::AppendGlobal, 0, e->a->index);
       return;
     }
+    // `v op= w op2 constant;` of globals on one line: one instruction.
+    if (e && e->kind == ExprKind::Assign && e->a->kind == ExprKind::Global &&
+        e->a->index != vars::kNF && e->b && e->b->kind == ExprKind::Binary &&
+        !IsComparison(e->b->op) && e->b->op != Code::Match && e->b->op != Code::NoMatch &&
+        e->b->a && e->b->a->kind == ExprKind::Global && e->b->a->index != vars::kNF &&
+        IsPlainConstant(e->b->b) && e->b->line == e->line && !regexTestsRecord()) {
+      line(e->line);
+      emit(Op::AssignGlobalBinaryConst, e->op == Code::End ? 0 : CodeOperand(e->op), e->a->index,
+           constantOf(e->b->b));
+      emit(Op::Operands, CodeOperand(e->b->op), e->b->a->index);
+      return;
+    }
     list(e);
     // An assignment whose value would be popped right away pushes none, unless some jump lands
     // on the pop.
@@ -1013,6 +1025,7 @@ const char* OpName(Op op) {
                                       "GlobalBinaryConst",
                                       "GlobalCompareConst",
                                       "GlobalCompareConstJump",
+                                      "AssignGlobalBinaryConst",
                                       "Operands",
                                       "End"};
   static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::End) + 1);

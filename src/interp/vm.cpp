@@ -894,6 +894,43 @@ namespace {
         if (!result) ip = code + in.c;
         break;
       }
+      case Op::AssignGlobalBinaryConst: {
+        // PushGlobal v, GlobalBinaryConst and the Assign of a statement in one: the room they
+        // needed, then w op2 constant into a temporary and the assignment of it to v.
+        const Instr& more = *ip++;
+        if (stack.count() + 3 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+        ValueCell& w = variables.VariableCell(more.b);
+        const ValueCell& k = unit.constants[in.c];
+        const auto op2 = static_cast<AssignOp>(more.a);
+        ValueCell value;
+        if (!w.keys && k.kind >= ValueKind::Integer &&
+            vars::QuickArithmeticApplies(op2, w.kind, k.kind)) {
+          ValueCell right;
+          value.kind = w.kind;
+          value.value = w.value;  // a number or nothing: no text to share
+          right.kind = k.kind;
+          right.value = k.value;
+          vars::QuickArithmetic(op2, value, right, actx);
+        } else {
+          constantOperand_.copyScalarFrom(k);
+          value = std::move(
+              vars::BinaryOperatorStep(actx, op2, w, 0, constantOperand_, 0, scratch_));
+        }
+        ValueCell& v = variables.VariableCell(in.b);
+        const auto op = static_cast<AssignOp>(in.a);
+        if (v.name && !v.keys && !value.keys && !vars::HasAssignHook(v) &&
+            (op == AssignOp::Assign || vars::QuickArithmeticApplies(op, v.kind, value.kind))) {
+          if (op == AssignOp::Assign) {
+            v.copyScalarFrom(value);
+          } else {
+            vars::QuickArithmetic(op, v, value, actx);
+          }
+        } else {
+          vars::AssignCells(actx, op, v, 0, value, 0, false);
+        }
+        statementDone();
+        break;
+      }
       case Op::Operands:
         break;
       case Op::End:
