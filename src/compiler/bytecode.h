@@ -92,6 +92,7 @@ enum class Op : uint8_t {
   // `v op= w op2 constant;` as a statement, v and w globals: a: op (0 for =), b: v, c: constant;
   // the Operands after it holds op2 in a and w in b.
   AssignGlobalBinaryConst,
+  StepGlobalJump,  // a, b: as StepGlobal; c: target. The step of a for loop and its jump back
   Operands,  // more operands of the instruction before it; never run
   End,
 };

@@ -836,7 +836,16 @@ void Generator::statement(const Stmt* s) {
         line(s->line);
         discard(s->expr3);
       }
-      emitTo(Op::Jump, test);
+      // `i++` and the jump back in one, when the jump needs no line of its own.
+      if (!u_.code.empty() && u_.code.back().op == Op::StepGlobal &&
+          lastBound_ != u_.code.size() &&
+          (labelLines_[test] <= 0 || labelLines_[test] == lastLine_)) {
+        const Instr step = u_.code.back();
+        u_.code.pop_back();
+        emitTo(Op::StepGlobalJump, test, step.a, step.b);
+      } else {
+        emitTo(Op::Jump, test);
+      }
       bind(exit);
       return;
     }
@@ -1026,6 +1035,7 @@ const char* OpName(Op op) {
                                       "GlobalCompareConst",
                                       "GlobalCompareConstJump",
                                       "AssignGlobalBinaryConst",
+                                      "StepGlobalJump",
                                       "Operands",
                                       "End"};
   static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::End) + 1);

@@ -931,6 +931,17 @@ namespace {
         statementDone();
         break;
       }
+      case Op::StepGlobalJump: {
+        ValueCell& c = variables.VariableCell(in.b);
+        if (c.kind == ValueKind::Integer && !vars::HasAssignHook(c)) {
+          uint32_t v = static_cast<uint32_t>(c.value.i) + (in.a ? 1u : 0xFFFFFFFFu);
+          c.value.i = static_cast<int32_t>(v);
+        } else {
+          step(c, in.a ? 1 : -1, false);
+        }
+        ip = code + in.c;
+        break;
+      }
       case Op::Operands:
         break;
       case Op::End:

@@ -490,3 +490,10 @@ Error: Stack Overflow
 Action File line: 1
 --- status
 6
+
+=== the step of a for loop and its jump back work on every kind of counter
+--- program
+BEGIN { for (f = 0.5; f < 2; f++) printf "%s ", f; for (t = "x"; t < 3; t++) printf "%s ", t; for (d = 2; d > -1; d--) printf "%s ", d;
+for (c = 'a'; c < 'd'; c++) printf "%s ", c; for (k = 0; k < 4; k++) { if (k == 1) continue; printf "%s ", k; } print e_type(f), e_type(t), e_type(c); }
+--- stdout
+0.5 1.5 2 1 0 a b c 0 2 3 5 2 3
