@@ -39,7 +39,8 @@ enum class Op : uint8_t {
   Compare,      // a: comparison code (Less to NotEqual)
   Match,        // a: Code::Match (~~) or Code::NoMatch (!~)
   In,           // a: prefix keys; stack: key, array, prefix keys; true when the element exists
-  Assign,       // a: 0 for =, else the operator code; b: left count; c: right count
+  Assign,       // a: 0 for =, else the operator code; b: left count; c: right count, and
+                // kAssignStatement when the assignment is a whole statement (no value is kept)
   Truth,        // pops, pushes Integer 0/1
   OrJump,       // c: target. Pops; when true pushes 1 and jumps
   AndJump,      // c: target. Pops; when false pushes 0 and jumps
@@ -82,8 +83,26 @@ enum class Op : uint8_t {
   // A condition `x op constant` and its jump: a = CompareJumpOperand(trace keyword, comparison),
   // b: constant, c: target when false. The left operand is on the stack.
   CompareConstJump,
+  FieldConst,         // b: field number (0 to 1023). `$k` for a constant k: pushes the field's cell
+  GlobalBinaryConst,  // a: operator code; b: variable; c: constant. `v op constant` of a global
+  GlobalCompareConst,  // a: comparison code; b: variable; c: constant. `v op constant`, 0 or 1
+  // `v op constant` of a global as a condition: a = CompareJumpOperand(trace keyword, comparison),
+  // b: variable, c: target when false; the Operands after it holds the constant in c.
+  GlobalCompareConstJump,
+  // `v op= w op2 constant;` as a statement, v and w globals: a: op (0 for =), b: v, c: constant;
+  // the Operands after it holds op2 in a and w in b.
+  AssignGlobalBinaryConst,
+  StepGlobalJump,  // a, b: as StepGlobal; c: target. The step of a for loop and its jump back
+  Operands,  // more operands of the instruction before it; never run
   End,
 };
+
+// FieldConst names the fields $0 to $1023 (the field table's size).
+constexpr int kFieldConstLimit = 1024;
+
+// Assign's operand c with this bit: the assignment is a statement of its own, `v op= x;`, whose
+// value would only be popped again; nothing is pushed.
+constexpr int32_t kAssignStatement = 1 << 30;
 
 // Trace keywords offered by the statements.
 enum TraceWord : uint8_t {

@@ -141,6 +141,15 @@ class Generator {
   // A condition's jump: a comparison with a constant just before it becomes one instruction,
   // unless some jump lands between the two.
   void conditionJump(int label, TraceWord trace) {
+    if (!u_.code.empty() && u_.code.back().op == Op::GlobalCompareConst &&
+        lastBound_ != u_.code.size()) {
+      const Instr cmp = u_.code.back();
+      u_.code.pop_back();
+      emitTo(Op::GlobalCompareConstJump, label, CompareJumpOperand(trace, OperandCode(cmp.a)),
+             cmp.b);
+      emit(Op::Operands, 0, 0, cmp.c);
+      return;
+    }
     if (!u_.code.empty() && u_.code.back().op == Op::CompareConst &&
         lastBound_ != u_.code.size() && u_.code.back().c < 65536) {
       Instr& cmp = u_.code.back();
@@ -224,7 +233,26 @@ class Generator {
       emit(Op::AppendGlobal, 0, e->a->index);
       return;
     }
+    // `v op= w op2 constant;` of globals on one line: one instruction.
+    if (e && e->kind == ExprKind::Assign && e->a->kind == ExprKind::Global &&
+        e->a->index != vars::kNF && e->b && e->b->kind == ExprKind::Binary &&
+        !IsComparison(e->b->op) && e->b->op != Code::Match && e->b->op != Code::NoMatch &&
+        e->b->a && e->b->a->kind == ExprKind::Global && e->b->a->index != vars::kNF &&
+        IsPlainConstant(e->b->b) && e->b->line == e->line && !regexTestsRecord()) {
+      line(e->line);
+      emit(Op::AssignGlobalBinaryConst, e->op == Code::End ? 0 : CodeOperand(e->op), e->a->index,
+           constantOf(e->b->b));
+      emit(Op::Operands, CodeOperand(e->b->op), e->b->a->index);
+      return;
+    }
     list(e);
+    // An assignment whose value would be popped right away pushes none, unless some jump lands
+    // on the pop.
+    if (Pushes(e) == 1 && !u_.code.empty() && u_.code.back().op == Op::Assign &&
+        lastBound_ != u_.code.size()) {
+      u_.code.back().c |= kAssignStatement;
+      return;
+    }
     pop(Pushes(e));
   }
   [[gnu::noinline]] void pop(int n) {
@@ -440,6 +468,13 @@ void Generator::expression(const Expr* e) {
       emit(Op::PushLocal, 0, e->index, localOperand(e->level));
       return;
     case ExprKind::Field:
+      // `$k` for a number k of a field: the field is known here.
+      if (e->a && e->a->kind == ExprKind::Integer && e->a->intValue >= 0 &&
+          e->a->intValue < kFieldConstLimit) {
+        line(e->line);
+        emit(Op::FieldConst, 0, static_cast<uint16_t>(e->a->intValue));
+        return;
+      }
       expression(e->a);
       line(e->line);
       emit(Op::Field);
@@ -490,10 +525,21 @@ void Generator::expression(const Expr* e) {
         missingOperand(spine.back());
         return;
       }
-      expression(x);
       // Every operator of the spine has the leftmost operand's subscript count.
       const int leftCount = SubscriptCount(x);
-      for (auto it = spine.rbegin(); it != spine.rend(); ++it) binaryTail(*it, leftCount);
+      auto it = spine.rbegin();
+      // A global with a constant (`i < n`, `i * 0.5`): one instruction reads the variable.
+      const Expr* first = *it;
+      if (x->kind == ExprKind::Global && x->index != vars::kNF && !regexTestsRecord() &&
+          IsPlainConstant(first->b)) {
+        line(first->line);
+        emit(IsComparison(first->op) ? Op::GlobalCompareConst : Op::GlobalBinaryConst,
+             CodeOperand(first->op), x->index, constantOf(first->b));
+        ++it;
+      } else {
+        expression(x);
+      }
+      for (; it != spine.rend(); ++it) binaryTail(*it, leftCount);
       return;
     }
     case ExprKind::In: {
@@ -790,7 +836,16 @@ void Generator::statement(const Stmt* s) {
         line(s->line);
         discard(s->expr3);
       }
-      emitTo(Op::Jump, test);
+      // `i++` and the jump back in one, when the jump needs no line of its own.
+      if (!u_.code.empty() && u_.code.back().op == Op::StepGlobal &&
+          lastBound_ != u_.code.size() &&
+          (labelLines_[test] <= 0 || labelLines_[test] == lastLine_)) {
+        const Instr step = u_.code.back();
+        u_.code.pop_back();
+        emitTo(Op::StepGlobalJump, test, step.a, step.b);
+      } else {
+        emitTo(Op::Jump, test);
+      }
       bind(exit);
       return;
     }
@@ -975,6 +1030,13 @@ const char* OpName(Op op) {
                                       "StepRef",
                                       "AppendGlobal",
                                       "CompareConstJump",
+                                      "FieldConst",
+                                      "GlobalBinaryConst",
+                                      "GlobalCompareConst",
+                                      "GlobalCompareConstJump",
+                                      "AssignGlobalBinaryConst",
+                                      "StepGlobalJump",
+                                      "Operands",
                                       "End"};
   static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::End) + 1);
   size_t i = static_cast<size_t>(op);

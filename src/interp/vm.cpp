@@ -40,12 +40,15 @@
 #include <cstring>
 #include <string>
 
+#include "input/field_table.h"
 #include "interp/interpreter.h"
 #include "regex/constant_table.h"
 #include "values/scope_exit.h"
 #include "vars/assign.h"
 
 namespace vorin::interp {
+
+static_assert(compiler::kFieldConstLimit == input::FieldTable::kFieldCount);
 
 using values::CellText;
 using values::CellToInteger;
@@ -104,13 +107,48 @@ bool CompareResult(Code op, int cmp) {
   }
 }
 
+// Which outcomes make each comparison true, Less to NotEqual: bit 0 less, bit 1 equal, bit 2
+// greater, bit 3 unordered (a NaN, where only != holds).
+constexpr uint8_t kComparisonTrue[6] = {0b0001, 0b0011, 0b0100, 0b0110, 0b0010, 0b1101};
+
+bool ComparisonHolds(Code op, int outcome) {
+  return (kComparisonTrue[values::CodeNumber(op) - values::CodeNumber(Code::Less)] >> outcome) & 1;
+}
+
+// A comparison of two numbers (or a number and nothing, which reads as 0 of the number's kind):
+// as integers when neither is a Float, else as doubles. False when the general rules are needed.
+[[gnu::always_inline]] inline bool QuickCompare(Code op, const ValueCell& l, const ValueCell& r,
+                                                bool& result) {
+  auto numeric = [](const ValueCell& c) {
+    return (c.kind >= ValueKind::Integer || c.kind == ValueKind::None) && !c.keys;
+  };
+  if (!numeric(l) || !numeric(r)) return false;
+  int outcome;
+  if (l.kind != ValueKind::Float && r.kind != ValueKind::Float) {
+    const int32_t a = l.kind == ValueKind::Integer ? l.value.i : 0;
+    const int32_t b = r.kind == ValueKind::Integer ? r.value.i : 0;
+    outcome = a < b ? 0 : a == b ? 1 : 2;
+  } else {
+    auto number = [](const ValueCell& c) {
+      return c.kind == ValueKind::Float     ? c.value.f
+             : c.kind == ValueKind::Integer ? static_cast<double>(c.value.i)
+                                            : 0.0;
+    };
+    const double a = number(l), b = number(r);
+    outcome = a < b ? 0 : a == b ? 1 : a > b ? 2 : 3;
+  }
+  result = ComparisonHolds(op, outcome);
+  return true;
+}
+
 }  // namespace
 
 void Vm::compare(Code op) {
   ValueCell* right = in_.stack.PopCell();
   Held& h = held_.back();
   ValueCell* left = h.ref ? h.ref : &h.temp;
-  bool result = compareCells(op, *left, *right);
+  bool result;
+  if (!QuickCompare(op, *left, *right, result)) result = compareCells(op, *left, *right);
   held_.pop_back();
   in_.stack.PushTemp().setInt(result ? 1 : 0);
 }
@@ -289,29 +327,49 @@ bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
 
 namespace {
 
-// `+`, `-` and `*` of two Integers or two Floats, straight onto the stack: between operands of
-// one kind the general rules convert nothing. False (nothing pushed) when they are needed: other
-// kinds or operators, arrays, a float result that overflows.
-bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::EvalStack& stack) {
-  if (l.kind != r.kind || l.keys || r.keys ||
-      (op != AssignOp::Plus && op != AssignOp::Minus && op != AssignOp::Mul)) {
+// `left op right` into a new temporary when both are numbers (or the left one unset beside a
+// number): the result is worked out aside and pushed after, since the right operand may be the
+// temporary of the very slot the result goes to. A variable given as the right operand is
+// converted in place, as the general rule does. False (nothing done) when the general rules are
+// needed.
+[[gnu::always_inline]] inline bool QuickOperator(AssignOp op, const ValueCell& left,
+                                                 ValueCell& right, vars::EvalStack& stack,
+                                                 const vars::AssignContext& ctx) {
+  if (left.keys || right.keys || !vars::QuickArithmeticApplies(op, left.kind, right.kind)) {
     return false;
   }
-  if (l.kind == ValueKind::Integer) {
-    uint32_t a = static_cast<uint32_t>(l.value.i), b = static_cast<uint32_t>(r.value.i);
-    uint32_t v = op == AssignOp::Plus ? a + b : op == AssignOp::Minus ? a - b : a * b;
-    stack.PushTemp().setInt(static_cast<int32_t>(v));
-    return true;
+  ValueCell result;
+  result.kind = left.kind;
+  result.value = left.value;  // a number or nothing: no text to share
+  vars::QuickArithmetic(op, result, right, ctx);
+  ValueCell& out = stack.PushTemp();
+  out.kind = result.kind;
+  out.value = result.value;
+  result.kind = ValueKind::None;
+  return true;
+}
+
+// The same with a constant right operand: the constant itself is never converted, a copy of its
+// number is.
+[[gnu::always_inline]] inline bool QuickOperatorConst(AssignOp op, const ValueCell& left,
+                                                      const ValueCell& constant,
+                                                      vars::EvalStack& stack,
+                                                      const vars::AssignContext& ctx) {
+  if (left.keys || constant.kind < ValueKind::Integer ||
+      !vars::QuickArithmeticApplies(op, left.kind, constant.kind)) {
+    return false;
   }
-  if (l.kind == ValueKind::Float) {
-    double v = op == AssignOp::Plus    ? l.value.f + r.value.f
-               : op == AssignOp::Minus ? l.value.f - r.value.f
-                                       : l.value.f * r.value.f;
-    if (!std::isfinite(v)) return false;
-    stack.PushTemp().setFloat(v);
-    return true;
-  }
-  return false;
+  ValueCell result, right;
+  result.kind = left.kind;
+  result.value = left.value;
+  right.kind = constant.kind;
+  right.value = constant.value;
+  vars::QuickArithmetic(op, result, right, ctx);
+  ValueCell& out = stack.PushTemp();
+  out.kind = result.kind;
+  out.value = result.value;
+  result.kind = ValueKind::None;
+  return true;
 }
 
 }  // namespace
@@ -343,6 +401,24 @@ bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::
     if (switches_.size() > switchBase) switches_.resize(switchBase);
     if (keep_.size() > keepBase) keep_.resize(keepBase);
   }};
+  // The end of a statement (its values popped): nothing refers to the temporaries kept for it
+  // any more, unless an array walk of this unit still runs over one of them; and released
+  // elements can go once no reference can be left: nothing on the stack or held, no walk (its
+  // loop variable may be an element), no parameter bound to an element.
+  auto statementDone = [&]() __attribute__((always_inline)) {
+    if (keep_.size() > keepBase && stack.count() == stackBase && walks_.size() == walkBase) {
+      keep_.resize(keepBase);
+    }
+    if (!in_.graveyard.empty() && stack.count() == 0 && held_.empty() && walks_.empty() &&
+        elementBindings_ == 0) {
+      in_.graveyard.release();
+    }
+  };
+  auto compareValues = [this](Code op, const ValueCell& l, const ValueCell& r)
+      __attribute__((always_inline)) {
+    bool result;
+    return QuickCompare(op, l, r, result) ? result : compareCells(op, l, r);
+  };
   const Instr* code = unit.code.data();
   const Instr* ip = code;
   KeyRef* const keys = keys_;  // a member: this frame recurses through user calls
@@ -419,17 +495,7 @@ bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::
       }
       case Op::Pop:
         stack.truncate(stack.count() - in.b);
-        // At a statement's end nothing refers to the temporaries kept for it any more, unless
-        // an array walk of this unit still runs over one of them.
-        if (keep_.size() > keepBase && stack.count() == stackBase && walks_.size() == walkBase) {
-          keep_.resize(keepBase);
-        }
-        // Released elements can go once no reference can be left: nothing on the stack or held,
-        // no walk (its loop variable may be an element), no parameter bound to an element.
-        if (!in_.graveyard.empty() && stack.count() == 0 && held_.empty() && walks_.empty() &&
-            elementBindings_ == 0) {
-          in_.graveyard.release();
-        }
+        statementDone();
         break;
       case Op::Hold: {
         ValueCell* v = stack.PopCell();
@@ -477,7 +543,7 @@ bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::
         Held& h = held_.back();
         ValueCell& left = h.ref ? *h.ref : h.temp;
         const auto op = static_cast<AssignOp>(in.a);
-        if (QuickArithmetic(op, left, *right, stack)) {
+        if (QuickOperator(op, left, *right, stack, actx)) {
           held_.pop_back();
           break;
         }
@@ -506,20 +572,39 @@ bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::
         break;
       }
       case Op::Assign: {
-        // `v = value` of a single value into a plain variable: shares the value, as the
-        // general rule does, without the array and side-effect steps it does not need.
-        if (static_cast<AssignOp>(in.a) == AssignOp::Assign) {
-          int top = stack.count();
-          ValueCell* r = stack.entry(top - 1);
-          ValueCell* l = stack.entry(top - 2);
-          if (l && r && l->name && !l->keys && !r->keys && !vars::HasAssignHook(*l)) {
+        const auto op = static_cast<AssignOp>(in.a);
+        const bool statement = (in.c & compiler::kAssignStatement) != 0;
+        const int top = stack.count();
+        ValueCell* r = stack.entry(top - 1);
+        ValueCell* l = stack.entry(top - 2);
+        // A single value into a plain variable: `=` shares the value, as the general rule does,
+        // and arithmetic on numbers is done in place, both without the array and side-effect
+        // steps they do not need.
+        if (l && r && l->name && !l->keys && !r->keys && !vars::HasAssignHook(*l)) {
+          bool done = true;
+          if (op == AssignOp::Assign) {
             l->copyScalarFrom(*r);
-            stack.truncate(top - 2);
-            stack.PushCell(l);
+          } else if (vars::QuickArithmeticApplies(op, l->kind, r->kind)) {
+            vars::QuickArithmetic(op, *l, *r, actx);
+          } else {
+            done = false;
+          }
+          if (done) {
+            stack.PopCell();
+            stack.PopCell();
+            if (statement) {
+              statementDone();
+            } else {
+              stack.PushCell(l);
+            }
             break;
           }
         }
-        vars::Assign(actx, stack, static_cast<AssignOp>(in.a), in.b, in.c, false);
+        vars::Assign(actx, stack, op, in.b, in.c & ~compiler::kAssignStatement, false);
+        if (statement) {
+          stack.truncate(stack.count() - 1);
+          statementDone();
+        }
         break;
       }
       case Op::Truth: {
@@ -722,7 +807,7 @@ bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::
       }
       case Op::CompareConst: {
         ValueCell* left = stack.PopCell();
-        bool result = compareCells(compiler::OperandCode(in.a), *left, unit.constants[in.c]);
+        bool result = compareValues(compiler::OperandCode(in.a), *left, unit.constants[in.c]);
         stack.PushTemp().setInt(result ? 1 : 0);
         break;
       }
@@ -731,7 +816,7 @@ bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::
         if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
         const ValueCell& k = unit.constants[in.c];
         const auto op = static_cast<AssignOp>(in.a);
-        if (QuickArithmetic(op, *left, k, stack)) break;
+        if (QuickOperatorConst(op, *left, k, stack, actx)) break;
         constantOperand_.copyScalarFrom(k);
         ValueCell& result = vars::BinaryOperatorStep(actx, op, *left, in.b, constantOperand_, 0,
                                                      scratch_);
@@ -742,7 +827,7 @@ bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::
       case Op::CompareConstJump: {
         ValueCell* left = stack.PopCell();
         bool result =
-            compareCells(compiler::CompareJumpComparison(in.a), *left, unit.constants[in.b]);
+            compareValues(compiler::CompareJumpComparison(in.a), *left, unit.constants[in.b]);
         if (compiler::CompareJumpTrace(in.a) != compiler::kTraceNone && traceOn()) {
           ValueCell value;
           value.setInt(result ? 1 : 0);
@@ -773,6 +858,93 @@ bool QuickArithmetic(AssignOp op, const ValueCell& l, const ValueCell& r, vars::
         vars::AssignCells(actx, AssignOp::Assign, v, 0, value, 0, false);
         break;
       }
+      case Op::FieldConst:
+        stack.PushCell(&in_.fields.field(in.b));
+        break;
+      case Op::GlobalBinaryConst: {
+        // PushGlobal and BinaryConst in one: the room both needed, then the same operation.
+        if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+        ValueCell& left = variables.VariableCell(in.b);
+        const ValueCell& k = unit.constants[in.c];
+        const auto op = static_cast<AssignOp>(in.a);
+        if (QuickOperatorConst(op, left, k, stack, actx)) break;
+        constantOperand_.copyScalarFrom(k);
+        ValueCell& result =
+            vars::BinaryOperatorStep(actx, op, left, 0, constantOperand_, 0, scratch_);
+        ValueCell moved = std::move(result);
+        stack.PushTemp() = std::move(moved);
+        break;
+      }
+      case Op::GlobalCompareConst: {
+        if (stack.count() == vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+        bool result = compareValues(compiler::OperandCode(in.a), variables.VariableCell(in.b),
+                                    unit.constants[in.c]);
+        stack.PushTemp().setInt(result ? 1 : 0);
+        break;
+      }
+      case Op::GlobalCompareConstJump: {
+        const Instr& more = *ip++;
+        if (stack.count() == vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+        bool result = compareValues(compiler::CompareJumpComparison(in.a),
+                                    variables.VariableCell(in.b), unit.constants[more.c]);
+        if (compiler::CompareJumpTrace(in.a) != compiler::kTraceNone && traceOn()) {
+          ValueCell value;
+          value.setInt(result ? 1 : 0);
+          traceStatement(compiler::CompareJumpTrace(in.a), &value);
+        }
+        if (!result) ip = code + in.c;
+        break;
+      }
+      case Op::AssignGlobalBinaryConst: {
+        // PushGlobal v, GlobalBinaryConst and the Assign of a statement in one: the room they
+        // needed, then w op2 constant into a temporary and the assignment of it to v.
+        const Instr& more = *ip++;
+        if (stack.count() + 3 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+        ValueCell& w = variables.VariableCell(more.b);
+        const ValueCell& k = unit.constants[in.c];
+        const auto op2 = static_cast<AssignOp>(more.a);
+        ValueCell value;
+        if (!w.keys && k.kind >= ValueKind::Integer &&
+            vars::QuickArithmeticApplies(op2, w.kind, k.kind)) {
+          ValueCell right;
+          value.kind = w.kind;
+          value.value = w.value;  // a number or nothing: no text to share
+          right.kind = k.kind;
+          right.value = k.value;
+          vars::QuickArithmetic(op2, value, right, actx);
+        } else {
+          constantOperand_.copyScalarFrom(k);
+          value = std::move(
+              vars::BinaryOperatorStep(actx, op2, w, 0, constantOperand_, 0, scratch_));
+        }
+        ValueCell& v = variables.VariableCell(in.b);
+        const auto op = static_cast<AssignOp>(in.a);
+        if (v.name && !v.keys && !value.keys && !vars::HasAssignHook(v) &&
+            (op == AssignOp::Assign || vars::QuickArithmeticApplies(op, v.kind, value.kind))) {
+          if (op == AssignOp::Assign) {
+            v.copyScalarFrom(value);
+          } else {
+            vars::QuickArithmetic(op, v, value, actx);
+          }
+        } else {
+          vars::AssignCells(actx, op, v, 0, value, 0, false);
+        }
+        statementDone();
+        break;
+      }
+      case Op::StepGlobalJump: {
+        ValueCell& c = variables.VariableCell(in.b);
+        if (c.kind == ValueKind::Integer && !vars::HasAssignHook(c)) {
+          uint32_t v = static_cast<uint32_t>(c.value.i) + (in.a ? 1u : 0xFFFFFFFFu);
+          c.value.i = static_cast<int32_t>(v);
+        } else {
+          step(c, in.a ? 1 : -1, false);
+        }
+        ip = code + in.c;
+        break;
+      }
+      case Op::Operands:
+        break;
       case Op::End:
         normalEnd = true;
         stack.truncate(stackBase + keep);

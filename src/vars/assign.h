@@ -2,6 +2,7 @@
 // arithmetic, bitwise, shift, power and concatenation operator, on single values and whole arrays.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -119,5 +120,88 @@ int32_t IntegerOperation(AssignOp op, int32_t a, int32_t b, const AssignContext&
 // Float: doubles; bitwise operators and shifts on the operands truncated to 32-bit integers.
 // Division by zero, overflow and domain errors stop the run.
 double FloatOperation(AssignOp op, double a, double b, const AssignContext& ctx);
+
+// --- arithmetic on numbers, without the general steps ---
+// Loops spend their time in `s += i * 0.5` and `i < n`: operands that already are numbers, where
+// AssignScalar's rules reduce to a kind comparison and one machine operation. These functions are
+// those rules for that case, inline, with the same results, conversions and errors.
+
+// Whether QuickArithmetic may do `L op R`: an arithmetic operator (not `=`, not concatenation),
+// and L a number, or unset beside a number. Then no text has to be made numeric first: the
+// working kind is the larger kind code (Float for `^`), and R, whatever it holds, converts to it.
+inline bool QuickArithmeticApplies(AssignOp op, ValueKind l, ValueKind r) {
+  if (op == AssignOp::Assign || op == AssignOp::Concat) return false;
+  return l >= ValueKind::Integer || (l == ValueKind::None && r >= ValueKind::Integer);
+}
+
+// AssignScalar(op, L, R) for operands that QuickArithmeticApplies to, neither holding a key table:
+// L and then R are converted in place to the working kind, then L takes the result. `+`, `-`, `*`
+// and a Float `/` are worked out here; the rest, and every result that is not a finite number,
+// go to the operations of one kind, which report the errors.
+[[gnu::always_inline]] inline void QuickArithmetic(AssignOp op, values::ValueCell& L,
+                                                   values::ValueCell& R, const AssignContext& ctx) {
+  ValueKind k = L.kind > R.kind ? L.kind : R.kind;
+  if (op == AssignOp::Power) k = ValueKind::Float;
+  if (L.kind != k) {
+    // L holds nothing (all zero bytes) or an Integer that becomes a Float.
+    if (k == ValueKind::Float) {
+      L.value.f = L.kind == ValueKind::Integer ? static_cast<double>(L.value.i) : 0.0;
+    } else {
+      L.value.raw = 0;
+    }
+    L.kind = k;
+  }
+  if (R.kind != k) {
+    if (R.kind == ValueKind::Integer) {  // k is Float
+      R.value.f = static_cast<double>(R.value.i);
+      R.kind = ValueKind::Float;
+    } else {
+      values::ConvertInPlace(R, k, ctx.env);
+    }
+  }
+  if (k == ValueKind::Integer) {
+    const uint32_t a = static_cast<uint32_t>(L.value.i), b = static_cast<uint32_t>(R.value.i);
+    switch (op) {
+      case AssignOp::Plus:
+        L.value.i = static_cast<int32_t>(a + b);
+        return;
+      case AssignOp::Minus:
+        L.value.i = static_cast<int32_t>(a - b);
+        return;
+      case AssignOp::Mul:
+        L.value.i = static_cast<int32_t>(a * b);
+        return;
+      default:
+        L.value.i = IntegerOperation(op, L.value.i, R.value.i, ctx);
+        return;
+    }
+  }
+  const double a = L.value.f, b = R.value.f;
+  double r;
+  switch (op) {
+    case AssignOp::Plus:
+      r = a + b;
+      break;
+    case AssignOp::Minus:
+      r = a - b;
+      break;
+    case AssignOp::Mul:
+      r = a * b;
+      break;
+    case AssignOp::Div:
+      if (b == 0.0) {
+        r = FloatOperation(op, a, b, ctx);  // reports the division by zero
+        break;
+      }
+      r = a / b;
+      break;
+    default:
+      L.value.f = FloatOperation(op, a, b, ctx);
+      return;
+  }
+  // Overflow (or an infinite operand, which the general rule lets through) is its business.
+  if (!std::isfinite(r)) r = FloatOperation(op, a, b, ctx);
+  L.value.f = r;
+}
 
 }  // namespace vorin::vars

@@ -368,6 +368,41 @@ TEST_F(AssignTest, ArithmeticErrorsEndTheRun) {
   }
 }
 
+// The quick path of arithmetic on numbers against AssignScalar itself: for every operator and
+// every pair of operands it accepts, the same result, the same conversion of both operands in
+// place (their state after an error too) and the same error.
+TEST_F(AssignTest, QuickArithmeticAgreesWithTheGeneralRules) {
+  const Op ops[] = {Op::Mul,       Op::Div,        Op::Mod,    Op::Plus,   Op::Minus,
+                    Op::ShiftLeft, Op::ShiftRight, Op::BitAnd, Op::BitXor, Op::BitOr,
+                    Op::Power,     Op::Assign,     Op::Concat};
+  const Val values[] = {N(),       I(0),   I(1),     I(-1),     I(7),     I(kMax),  I(kMin),
+                        I(40),     F(0),   F(-0.0),  F(2.5),    F(-7.5),  F(1e308), F(1.7e308),
+                        F(1e-300), F(0.5), S("12"),  S("3.5x"), S("abc"), S(""),    C('7'),
+                        C('a'),    C(0),   Re("12"), Re("x")};
+  for (Op op : ops) {
+    for (const Val& l : values) {
+      for (const Val& r : values) {
+        ValueCell l1, r1, l2, r2;
+        set(l1, l);
+        set(r1, r);
+        set(l2, l);
+        set(r2, r);
+        if (!QuickArithmeticApplies(op, l1.kind, r1.kind)) {
+          // Only arithmetic, and only with a number (or nothing beside a number) on the left.
+          EXPECT_TRUE(op == Op::Assign || op == Op::Concat || l1.kind < ValueKind::Integer)
+              << "op " << int(op) << " " << Show(l1) << " " << Show(r1);
+          continue;
+        }
+        auto general = failure([&] { AssignScalar(op, l1, r1, ctx); });
+        auto fast = failure([&] { QuickArithmetic(op, l2, r2, ctx); });
+        EXPECT_EQ(fast, general) << "op " << int(op) << " " << Show(l2) << " " << Show(r2);
+        EXPECT_EQ(Show(l2), Show(l1)) << "op " << int(op);
+        EXPECT_EQ(Show(r2), Show(r1)) << "op " << int(op);
+      }
+    }
+  }
+}
+
 TEST_F(AssignTest, DivisionByNonZeroNearTheEdgesIsNoError) {
   ValueCell a, b;
   a.setFloat(1e-300);
