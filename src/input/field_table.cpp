@@ -187,14 +187,19 @@ void FieldTable::setInputRecord(std::string_view text) {
     r->length = n;
     r->bytes()[n] = '\0';
   } else {
-    // Let go of $0 first, so that the store can overwrite its text in place.
-    record.setNone();
-    r = spanSource_.write(text);
-    r->retain();
-    record.adoptText(r);
+    replaceRecord(text);
   }
   splitPending_ = true;
   if (!lazy_) split();
+}
+
+void FieldTable::replaceRecord(std::string_view text) {
+  // Let go of $0 first, so that the store can overwrite its text in place.
+  ValueCell& record = cells_[0];
+  record.setNone();
+  TextRep* r = spanSource_.write(text);
+  r->retain();
+  record.adoptText(r);
 }
 
 void FieldTable::split() {

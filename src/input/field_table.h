@@ -172,6 +172,8 @@ class FieldTable {
     splitCount_ = n;
     if (env_.nf) env_.nf->setInt(n);
   }
+  // setInputRecord's way when the last record's text cannot be overwritten.
+  [[gnu::noinline]] void replaceRecord(std::string_view text);
   // Fields 1 to touched_ back to their first state.
   void clearTouched();
   int32_t currentNF();

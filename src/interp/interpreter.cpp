@@ -203,8 +203,21 @@ regex::ProgramHandle Interpreter::cellExpression(const ValueCell& cell) {
   return p;
 }
 
-bool Interpreter::matchRecord(uint16_t index) {
+const Interpreter::RecordPattern& Interpreter::recordPattern(uint16_t index) {
+  if (index < recordPatterns_.size() && recordPatterns_[index].program) [[likely]] {
+    return recordPatterns_[index];
+  }
   const regex::RegexProgram& p = regexConstant(index);
+  if (index >= recordPatterns_.size()) recordPatterns_.resize(index + 1u);
+  RecordPattern& pattern = recordPatterns_[index];
+  pattern.needles = RequiredTexts(p);
+  pattern.program = &p;
+  return pattern;
+}
+
+bool Interpreter::matchRecord(uint16_t index) {
+  const RecordPattern& pattern = recordPattern(index);
+  const regex::RegexProgram& p = *pattern.program;
   std::string_view record = fields.recordText();
   if (!p.literal.empty() && !p.anchored) {
     // A fixed string: its first occurrence is the match, whatever LONGEST_EXP says (the search
@@ -214,15 +227,9 @@ bool Interpreter::matchRecord(uint16_t index) {
     lastMatchLength = at != record.npos ? p.literal.size() : 0;
     return at != record.npos;
   }
-  if (index >= prefilters_.size()) prefilters_.resize(index + 1u);
-  RecordPrefilter& filter = prefilters_[index];
-  if (!filter.ready) {
-    filter.needles = RequiredTexts(p);
-    filter.ready = true;
-  }
-  if (!filter.needles.empty()) {
+  if (!pattern.needles.empty()) {
     bool possible = false;
-    for (const std::string& needle : filter.needles) {
+    for (const std::string& needle : pattern.needles) {
       if (record.find(needle) != record.npos) {
         possible = true;
         break;
@@ -234,7 +241,11 @@ bool Interpreter::matchRecord(uint16_t index) {
       return false;
     }
   }
-  regex::SearchResult r = search(p, record);
+  const ValueCell& longest = variables.VariableCell(vars::kLONGEST_EXP);
+  const bool longestMatch = longest.kind == ValueKind::Integer
+                                ? longest.value.i != 0
+                                : values::CellToInteger(longest, env_) != 0;
+  regex::SearchResult r = regex::SearchProgram(p, record, longestMatch, p.anchored, true);
   lastMatchStart = r.found() ? r.start : -1;
   lastMatchLength = r.found() ? r.length : 0;
   return r.found();
