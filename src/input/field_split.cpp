@@ -100,7 +100,8 @@ int splitWhitespaceWide(std::string_view text, FieldSpan* spans, int maxFields, 
 // maximal run of other characters. The text is taken 64 characters at a time: the places where
 // blank and non-blank meet are the bits of one mask. Their positions are gathered first, in a
 // loop without a branch per character or per field kind, and each pair of them is then a field.
-int splitWhitespace(std::string_view text, FieldSpan* spans, int maxFields, bool& dropped) {
+int splitWhitespace(std::string_view text, FieldSpan* spans, int maxFields, bool& dropped,
+                    size_t readable) {
   const char* const base = text.data();
   const size_t n = text.size();
   // Once more than 2 * maxFields edges are known, a field beyond the last one has started; one
@@ -114,13 +115,20 @@ int splitWhitespace(std::string_view text, FieldSpan* spans, int maxFields, bool
   char tail[64];
   for (size_t off = 0; off < n && k <= cap; off += 64) {
     const char* block = base + off;
+    uint64_t valid = ~uint64_t{0};
     if (n - off < 64) {
-      // The last block, padded with blanks: a field running to the end closes at n.
-      std::memset(tail, ' ', sizeof tail);
-      std::memcpy(tail, block, n - off);
-      block = tail;
+      // The last block: the characters after the text count as blanks, so that a field running
+      // to the end closes at n. Where the storage holds the whole block it is read in place and
+      // the bits after the text are masked off; otherwise it is padded with blanks.
+      if (off + 64 <= readable) {
+        valid = (uint64_t{1} << (n - off)) - 1;
+      } else {
+        std::memset(tail, ' ', sizeof tail);
+        std::memcpy(tail, block, n - off);
+        block = tail;
+      }
     }
-    const uint64_t word = ~blankMask(block);
+    const uint64_t word = ~blankMask(block) & valid;
     uint64_t edges = word ^ ((word << 1) | carry);
     carry = word >> 63;
     const uint32_t o = static_cast<uint32_t>(off);
@@ -201,11 +209,11 @@ int splitExpression(std::string_view text, const SplitExpression& expr, FieldSpa
 }  // namespace
 
 int SplitFields(std::string_view text, const FieldSeparator& sep, FieldSpan* spans, int maxFields,
-                bool& dropped) {
+                bool& dropped, size_t readable) {
   dropped = false;
   switch (sep.kind) {
     case SeparatorKind::Whitespace:
-      return splitWhitespace(text, spans, maxFields, dropped);
+      return splitWhitespace(text, spans, maxFields, dropped, readable);
     case SeparatorKind::Character:
       return splitCharacter(text, sep.ch, spans, maxFields, dropped);
     case SeparatorKind::Empty:

@@ -205,7 +205,9 @@ void FieldTable::replaceRecord(std::string_view text) {
 void FieldTable::split() {
   splitPending_ = false;
   const TextRep* src = spanSource_.rep();
-  int n = SplitFields(src->view(), sep_, &spans_[1], kMaxFields, dropped_);
+  // The record's storage runs to its capacity and the terminator after it.
+  int n = SplitFields(src->view(), sep_, &spans_[1], kMaxFields, dropped_,
+                      static_cast<size_t>(src->capacity) + 1);
   if (n > 0) std::memset(&fresh_[1], 1, static_cast<size_t>(n));
   if (n > touched_) touched_ = n;
   setNF(n);
