@@ -45,7 +45,10 @@ bool InputFiles::readFrom(Source& source, std::string_view& record) {
                                                           in_.reporter.location().lineCounter);
     source.reader->reset(source.fd);
   }
-  int n = source.reader->readRecord();
+  return finishRead(source, source.reader->readRecord(), record);
+}
+
+bool InputFiles::finishRead(Source& source, int n, std::string_view& record) {
   if (n == input::RecordReader::kStreamFailed) {
     // Taking a read error for the end of the file would make a damaged input look complete.
     in_.reporter.fatal("File Read Error: " + std::string(source.name.view()), 2);
@@ -90,10 +93,6 @@ void InputFiles::switchInput(const ValueCell& filename) {
   }
   current_ = openNamed(name);
   in_.variables.VariableCell(vars::kFILENAME).setText(name);
-}
-
-bool InputFiles::readMainRecord(std::string_view& record) {
-  return readFrom(current_ ? *current_ : *files_[0], record);
 }
 
 int32_t InputFiles::callInput(int number, const ValueCell* const* args, int argc) {

@@ -39,7 +39,20 @@ class InputFiles final : public FileList {
   bool hasInput() const { return current_ != nullptr; }
   // Reads the next record of the current input into the record (NR and FNR counted by the
   // caller); false at the end of the input.
-  bool readMainRecord(std::string_view& record);
+  bool readMainRecord(std::string_view& record) {
+    Source& source = current_ ? *current_ : *files_[0];
+    if (source.reader) [[likely]] {
+      input::RecordReader& reader = *source.reader;
+      const int n = reader.readRecord();
+      if (n > 0) [[likely]] {
+        if (reader.takeNulNotice()) [[unlikely]] nulDropped_ = true;
+        record = reader.record();
+        return true;
+      }
+      return finishRead(source, n, record);
+    }
+    return readFrom(source, record);
+  }
   // After the record read last was counted: the warning for the first NUL byte of a file, which
   // the reader dropped from that record.
   void warnIfNulDropped() {
@@ -62,6 +75,8 @@ class InputFiles final : public FileList {
   };
   Source* openNamed(std::string_view name);
   bool readFrom(Source& source, std::string_view& record);
+  // What readFrom does after the reader returned `n` (the end, a failure, or a record).
+  bool finishRead(Source& source, int n, std::string_view& record);
   bool nulDropped_ = false;
   void warnNulDropped();
 

@@ -12,6 +12,16 @@ using values::Code;
 using values::ValueCell;
 using values::ValueKind;
 
+// NR and FNR count 32-bit with wrap-around; they are Integers unless a program assigned them
+// something else, which the general addition converts first.
+inline void CountRecord(ValueCell& counter, const values::ConvertEnv& env) {
+  if (counter.kind == ValueKind::Integer) [[likely]] {
+    counter.value.i = static_cast<int32_t>(static_cast<uint32_t>(counter.value.i) + 1u);
+  } else {
+    values::AddToInteger(counter, 1, env);
+  }
+}
+
 // A GROUP run: one automaton for all members, compiled at first use; the member that matched
 // runs its action, or the next member's that has one.
 bool RunGroup(interp::Interpreter& in, interp::CompiledRule& rule) {
@@ -84,10 +94,10 @@ void ScanRecords(interp::Interpreter& in, builtins::InputFiles& inputs) {
   fnr.setInt(0);
   std::string_view record;
   while (inputs.readMainRecord(record)) {
-    values::AddToInteger(nr, 1, env);
-    values::AddToInteger(fnr, 1, env);
+    CountRecord(nr, env);
+    CountRecord(fnr, env);
     inputs.warnIfNulDropped();
-    in.fields.setRecord(record);
+    in.fields.setInputRecord(record);
     cycleCount.setInt(1);
     for (;;) {
       bool matched = RunRules(in);

@@ -47,11 +47,11 @@ inline uint64_t blankMask(const char* p) {
 #endif
 }
 
-// Runs of blanks separate; leading and trailing runs give no fields, so every field is a
+// The general form, for callers that allow more fields than a record can have here. Runs of blanks separate; leading and trailing runs give no fields, so every field is a
 // maximal run of other characters. The text is taken 64 characters at a time: the places where
 // blank and non-blank meet are the bits of one mask, and each pair of them is a field, which
 // spares the branch per character that a character loop mispredicts at every field boundary.
-int splitWhitespace(std::string_view text, FieldSpan* spans, int maxFields, bool& dropped) {
+int splitWhitespaceWide(std::string_view text, FieldSpan* spans, int maxFields, bool& dropped) {
   const char* const base = text.data();
   const size_t n = text.size();
   int count = 0;
@@ -92,6 +92,62 @@ int splitWhitespace(std::string_view text, FieldSpan* spans, int maxFields, bool
     spans[count].start = fieldStart;
     spans[count].length = static_cast<uint32_t>(n) - fieldStart;
     ++count;
+  }
+  return count;
+}
+
+// Runs of blanks separate; leading and trailing runs give no fields, so every field is a
+// maximal run of other characters. The text is taken 64 characters at a time: the places where
+// blank and non-blank meet are the bits of one mask. Their positions are gathered first, in a
+// loop without a branch per character or per field kind, and each pair of them is then a field.
+int splitWhitespace(std::string_view text, FieldSpan* spans, int maxFields, bool& dropped,
+                    size_t readable) {
+  const char* const base = text.data();
+  const size_t n = text.size();
+  // Once more than 2 * maxFields edges are known, a field beyond the last one has started; one
+  // block adds at most 64, and the end of the text may close the last field.
+  const size_t cap = 2 * static_cast<size_t>(maxFields);
+  constexpr size_t kRoom = 2 * static_cast<size_t>(kMaxFields) + 64 + 2;
+  if (cap + 64 + 2 > kRoom) return splitWhitespaceWide(text, spans, maxFields, dropped);
+  uint32_t at[kRoom];
+  size_t k = 0;
+  uint64_t carry = 0;  // 1 when the character before the block was not blank
+  char tail[64];
+  for (size_t off = 0; off < n && k <= cap; off += 64) {
+    const char* block = base + off;
+    uint64_t valid = ~uint64_t{0};
+    if (n - off < 64) {
+      // The last block: the characters after the text count as blanks, so that a field running
+      // to the end closes at n. Where the storage holds the whole block it is read in place and
+      // the bits after the text are masked off; otherwise it is padded with blanks.
+      if (off + 64 <= readable) {
+        valid = (uint64_t{1} << (n - off)) - 1;
+      } else {
+        std::memset(tail, ' ', sizeof tail);
+        std::memcpy(tail, block, n - off);
+        block = tail;
+      }
+    }
+    const uint64_t word = ~blankMask(block) & valid;
+    uint64_t edges = word ^ ((word << 1) | carry);
+    carry = word >> 63;
+    const uint32_t o = static_cast<uint32_t>(off);
+    while (edges) {
+      at[k++] = o + static_cast<uint32_t>(__builtin_ctzll(edges));
+      edges &= edges - 1;
+    }
+  }
+  if (k > cap) {
+    // Edge `cap` starts field maxFields + 1: that one and the rest are dropped.
+    dropped = true;
+    k = cap;
+  } else if (k & 1) {
+    at[k++] = static_cast<uint32_t>(n);  // only when the text ends exactly at a block end
+  }
+  const int count = static_cast<int>(k / 2);
+  for (int i = 0; i < count; ++i) {
+    spans[i].start = at[2 * i];
+    spans[i].length = at[2 * i + 1] - at[2 * i];
   }
   return count;
 }
@@ -153,11 +209,11 @@ int splitExpression(std::string_view text, const SplitExpression& expr, FieldSpa
 }  // namespace
 
 int SplitFields(std::string_view text, const FieldSeparator& sep, FieldSpan* spans, int maxFields,
-                bool& dropped) {
+                bool& dropped, size_t readable) {
   dropped = false;
   switch (sep.kind) {
     case SeparatorKind::Whitespace:
-      return splitWhitespace(text, spans, maxFields, dropped);
+      return splitWhitespace(text, spans, maxFields, dropped, readable);
     case SeparatorKind::Character:
       return splitCharacter(text, sep.ch, spans, maxFields, dropped);
     case SeparatorKind::Empty:

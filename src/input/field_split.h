@@ -48,8 +48,10 @@ struct FieldSeparator {
 
 // Splits `text` into at most `maxFields` spans. Fields beyond that are dropped; `dropped` tells
 // whether any were. Returns the number of spans written.
+// `readable`: how many bytes from text.data() on may be read (the text's storage; only the bytes
+// of the text itself are looked at), 0 for just the text.
 int SplitFields(std::string_view text, const FieldSeparator& sep, FieldSpan* spans, int maxFields,
-                bool& dropped);
+                bool& dropped, size_t readable = 0);
 
 // The separator that rebuilding with RETAIN_FS reuses, searched from `from`: a blank run, an
 // expression match, or one occurrence of the separator character together with the copies of it

@@ -3,7 +3,7 @@
 #include "input/field_table.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -16,19 +16,36 @@ using values::ValueKind;
 
 namespace {
 
-// "$0" to "$1023", shared by every table and kept for the whole run.
-const std::array<Text, FieldTable::kFieldCount>& fieldNames() {
-  static const std::array<Text, FieldTable::kFieldCount> names = [] {
-    std::array<Text, FieldTable::kFieldCount> a;
-    char name[8];
+// "$0" to "$1023": permanent texts laid out by the compiler, so that start-up neither formats
+// nor allocates 1024 names. Each text's bytes follow its header, as every TextRep's do.
+struct FieldName {
+  TextRep rep;
+  char bytes[8];
+};
+static_assert(sizeof(TextRep) == offsetof(FieldName, bytes));
+
+struct FieldNames {
+  FieldName names[FieldTable::kFieldCount];
+  constexpr FieldNames() : names{} {
     for (int i = 0; i < FieldTable::kFieldCount; ++i) {
-      int n = std::snprintf(name, sizeof name, "$%d", i);
-      a[i] = Text::immortal({name, static_cast<size_t>(n)});
+      char digits[8] = {};
+      int n = 0;
+      int v = i;
+      do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+      } while (v != 0);
+      FieldName& f = names[i];
+      f.bytes[0] = '$';
+      for (int k = 0; k < n; ++k) f.bytes[1 + k] = digits[n - 1 - k];
+      f.bytes[n + 1] = '\0';
+      f.rep.refs = TextRep::kStaticRefs;
+      f.rep.length = static_cast<uint32_t>(n + 1);
+      f.rep.capacity = static_cast<uint32_t>(n + 1);
     }
-    return a;
-  }();
-  return names;
-}
+  }
+};
+constinit const FieldNames kFieldNames;
 
 // A record holds no NUL (texts cannot) and no more than kMaxRecord characters.
 std::string_view recordPart(std::string_view text) {
@@ -100,9 +117,8 @@ void RecordStore::adopt(TextRep* rep) {
 // ---------------------------------------------------------------------------------------------
 
 FieldTable::FieldTable() {
-  const auto& names = fieldNames();
   for (int i = 0; i < kFieldCount; ++i) {
-    cells_[i].name = names[i].rep();
+    cells_[i].name = &kFieldNames.names[i].rep;
     cells_[i].persistent = 1;
     cells_[i].isField = 1;
   }
@@ -117,18 +133,13 @@ const Text& FieldTable::defaultSeparatorText() {
   return text;
 }
 
-void FieldTable::setNF(int32_t n) {
-  splitCount_ = n;
-  if (env_.nf) env_.nf->setInt(n);
-}
-
 int32_t FieldTable::currentNF() {
   if (!env_.nf) return splitCount_;
   if (env_.nf->kind == ValueKind::Integer) return env_.nf->value.i;
   return values::CellToInteger(*env_.nf, env_.convert);
 }
 
-void FieldTable::clearFields() {
+void FieldTable::clearTouched() {
   for (int i = 1; i <= touched_; ++i) {
     if (fresh_[i]) {
       fresh_[i] = 0;
@@ -139,9 +150,6 @@ void FieldTable::clearFields() {
     }
   }
   touched_ = 0;
-  splitPending_ = false;
-  dropped_ = false;
-  setNF(0);
 }
 
 void FieldTable::installRecord(TextRep* rep) {
@@ -167,10 +175,39 @@ void FieldTable::setRecord(std::string_view text) {
   if (!lazy_) split();
 }
 
+void FieldTable::setInputRecord(std::string_view text) {
+  clearFields();
+  ValueCell& record = cells_[0];
+  TextRep* r = spanSource_.rep();
+  const uint32_t n = static_cast<uint32_t>(text.size());
+  if (record.kind == ValueKind::String && record.value.s == r && r->refs == 2 &&
+      spanSource_.fits(n)) [[likely]] {
+    // $0 and the store are the only holders of the last record's text: overwrite it in place.
+    if (n) std::memcpy(r->bytes(), text.data(), n);
+    r->length = n;
+    r->bytes()[n] = '\0';
+  } else {
+    replaceRecord(text);
+  }
+  splitPending_ = true;
+  if (!lazy_) split();
+}
+
+void FieldTable::replaceRecord(std::string_view text) {
+  // Let go of $0 first, so that the store can overwrite its text in place.
+  ValueCell& record = cells_[0];
+  record.setNone();
+  TextRep* r = spanSource_.write(text);
+  r->retain();
+  record.adoptText(r);
+}
+
 void FieldTable::split() {
   splitPending_ = false;
   const TextRep* src = spanSource_.rep();
-  int n = SplitFields(src->view(), sep_, &spans_[1], kMaxFields, dropped_);
+  // The record's storage runs to its capacity and the terminator after it.
+  int n = SplitFields(src->view(), sep_, &spans_[1], kMaxFields, dropped_,
+                      static_cast<size_t>(src->capacity) + 1);
   if (n > 0) std::memset(&fresh_[1], 1, static_cast<size_t>(n));
   if (n > touched_) touched_ = n;
   setNF(n);

@@ -63,6 +63,8 @@ class RecordStore {
   // Holds `rep` (one more reference is taken) instead of its own storage.
   void adopt(values::TextRep* rep);
   values::TextRep* rep() const { return rep_; }
+  // Whether `n` bytes fit in the rep in use, when it is the store's own storage.
+  bool fits(uint32_t n) const { return capacity_ >= n; }
 
  private:
   values::TextRep* rep_;
@@ -85,6 +87,9 @@ class FieldTable {
   // separator in force now, NF is set. With lazy splitting on, the split waits for the first
   // use of a field or of NF (ensureSplit), still with this separator.
   void setRecord(std::string_view text);
+  // The same for a record the reader handed out: it holds no NUL and at most kMaxRecord
+  // characters, so it is taken as it is.
+  void setInputRecord(std::string_view text);
   // Postpone splitting to the first use. The user of the table must then call ensureSplit
   // before it reads or writes NF's cell by any other way than this table.
   void setLazySplit(bool lazy) { lazy_ = lazy; }
@@ -136,7 +141,12 @@ class FieldTable {
   // Rebuilds $0 from fields 1 to nf with OFS or, with RETAIN_FS, the old record's separators.
   void rebuildRecord(int32_t nf);
   // Every field back to its first state (no value); NF becomes 0.
-  void clearFields();
+  void clearFields() {
+    if (touched_ != 0) clearTouched();
+    splitPending_ = false;
+    dropped_ = false;
+    setNF(0);
+  }
 
   // --- the field separator ---
   const FieldSeparator& separator() const { return sep_; }
@@ -158,7 +168,14 @@ class FieldTable {
  private:
   void split();
   void materialize(int n);
-  void setNF(int32_t n);
+  void setNF(int32_t n) {
+    splitCount_ = n;
+    if (env_.nf) env_.nf->setInt(n);
+  }
+  // setInputRecord's way when the last record's text cannot be overwritten.
+  [[gnu::noinline]] void replaceRecord(std::string_view text);
+  // Fields 1 to touched_ back to their first state.
+  void clearTouched();
   int32_t currentNF();
   // Drops the fields and makes `rep` the record; the caller then splits.
   void installRecord(values::TextRep* rep);

@@ -126,7 +126,7 @@ int RecordReader::finish(size_t length, size_t consumed) {
   return length > 0 ? static_cast<int>(length) : 1;
 }
 
-int RecordReader::readRecord() {
+int RecordReader::readRecordSlow() {
   recStart_ = pos_;
   recLength_ = 0;
   if (done_) return kEndOfFile;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -58,7 +59,30 @@ class RecordReader {
   // kEndOfFile, so that a failing file ends instead of being read on.
   // A record of more than kMaxRecord characters is cut there and the rest becomes the next
   // record; when the character after the cut ends a record, it is consumed with this one.
-  int readRecord();
+  int readRecord() {
+    // The common case inline: one character ends records, and the next one ends within the
+    // buffered bytes and the record limit.
+    if (sep_.mode() == RecordSeparator::Mode::Single && !done_ && nulAt_ == kNoNul) [[likely]] {
+      const size_t avail = end_ - pos_;
+      const char* base = buf_.get() + pos_;
+      const char sc = sep_.character();
+      const void* hit = std::memchr(base, static_cast<unsigned char>(sc),
+                                    avail < kMaxRecord ? avail : kMaxRecord);
+      if (hit) [[likely]] {
+        const size_t k = static_cast<size_t>(static_cast<const char*>(hit) - base);
+        recStart_ = pos_;
+        recLength_ = k;
+        if (sc == '\n') {
+          ++lines_;
+        } else {
+          count(base, k + 1);
+        }
+        pos_ += k + 1;
+        return k > 0 ? static_cast<int>(k) : 1;
+      }
+    }
+    return readRecordSlow();
+  }
 
   // The record read last, valid until the next readRecord or reset.
   std::string_view record() const { return {buf_.get() + recStart_, recLength_}; }
@@ -75,6 +99,7 @@ class RecordReader {
 
  private:
   static constexpr size_t kNoNul = static_cast<size_t>(-1);
+  int readRecordSlow();
   // Removes the NUL bytes from the buffer from `from` to end_.
   void dropNul(size_t from);
   [[gnu::noinline]] void noteNul(size_t consumed);

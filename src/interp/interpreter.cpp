@@ -42,6 +42,60 @@ std::vector<std::unique_ptr<Unit>> Units(const std::vector<const compiler::Stmt*
   return out;
 }
 
+// Texts one of which every match of `p` contains, when there are at most a few: the strings the
+// automaton can step through from its start state, followed as far as they stay few (up to
+// kMaxDepth characters, or a shorter string where a match can end). A record that holds none of
+// them cannot match, which spares the search its attempts from every origin. Only for automata
+// whose search cannot already skip to a single start character, and without start anchors or
+// paired classes (their steps depend on more than the state and the character).
+std::vector<std::string> RequiredTexts(const regex::RegexProgram& p) {
+  constexpr size_t kMaxNeedles = 4;
+  constexpr size_t kMaxDepth = 8;
+  if (p.anchored || p.pairClasses || p.singleStartChar >= 0 || !p.literal.empty()) return {};
+  for (const regex::RegexState& st : p.states) {
+    if (st.hasStartAnchor) return {};
+  }
+  struct Node {
+    std::string text;
+    uint32_t state;
+  };
+  std::vector<Node> frontier{{std::string(), 0}};
+  std::vector<std::string> needles;
+  auto step = [&](uint32_t state, int c) {
+    regex::StepMemory memory;
+    return regex::StepProgram(p, state, c, false, memory);
+  };
+  for (size_t depth = 0; depth < kMaxDepth && !frontier.empty(); ++depth) {
+    std::vector<Node> next;
+    std::vector<std::string> ends;  // strings after which a match can end
+    bool tooMany = false;
+    for (const Node& n : frontier) {
+      if (p.states[n.state].accept || step(n.state, regex::kEndOfSubject) != regex::kNoState) {
+        ends.push_back(n.text);
+        continue;
+      }
+      for (int c = 0; c < 256; ++c) {
+        uint32_t t = step(n.state, c);
+        if (t == regex::kNoState) continue;
+        next.push_back({n.text + static_cast<char>(c), t});
+        if (needles.size() + ends.size() + next.size() > kMaxNeedles) {
+          tooMany = true;
+          break;
+        }
+      }
+      if (tooMany) break;
+    }
+    if (tooMany) break;  // the strings of this depth are the needles
+    needles.insert(needles.end(), ends.begin(), ends.end());
+    frontier = std::move(next);
+  }
+  for (const Node& n : frontier) needles.push_back(n.text);
+  for (const std::string& t : needles) {
+    if (t.empty()) return {};
+  }
+  return needles;
+}
+
 }  // namespace
 
 void Interpreter::load(compiler::Program p) {
@@ -149,8 +203,49 @@ regex::ProgramHandle Interpreter::cellExpression(const ValueCell& cell) {
   return p;
 }
 
+const Interpreter::RecordPattern& Interpreter::recordPattern(uint16_t index) {
+  if (index < recordPatterns_.size() && recordPatterns_[index].program) [[likely]] {
+    return recordPatterns_[index];
+  }
+  const regex::RegexProgram& p = regexConstant(index);
+  if (index >= recordPatterns_.size()) recordPatterns_.resize(index + 1u);
+  RecordPattern& pattern = recordPatterns_[index];
+  pattern.needles = RequiredTexts(p);
+  pattern.program = &p;
+  return pattern;
+}
+
 bool Interpreter::matchRecord(uint16_t index) {
-  regex::SearchResult r = search(regexConstant(index), fields.recordText());
+  const RecordPattern& pattern = recordPattern(index);
+  const regex::RegexProgram& p = *pattern.program;
+  std::string_view record = fields.recordText();
+  if (!p.literal.empty() && !p.anchored) {
+    // A fixed string: its first occurrence is the match, whatever LONGEST_EXP says (the search
+    // would find the same, one call further down).
+    size_t at = record.find(p.literal);
+    lastMatchStart = at != record.npos ? static_cast<long>(at) : -1;
+    lastMatchLength = at != record.npos ? p.literal.size() : 0;
+    return at != record.npos;
+  }
+  if (!pattern.needles.empty()) {
+    bool possible = false;
+    for (const std::string& needle : pattern.needles) {
+      if (record.find(needle) != record.npos) {
+        possible = true;
+        break;
+      }
+    }
+    if (!possible) {
+      lastMatchStart = -1;
+      lastMatchLength = 0;
+      return false;
+    }
+  }
+  const ValueCell& longest = variables.VariableCell(vars::kLONGEST_EXP);
+  const bool longestMatch = longest.kind == ValueKind::Integer
+                                ? longest.value.i != 0
+                                : values::CellToInteger(longest, env_) != 0;
+  regex::SearchResult r = regex::SearchProgram(p, record, longestMatch, p.anchored, true);
   lastMatchStart = r.found() ? r.start : -1;
   lastMatchLength = r.found() ? r.length : 0;
   return r.found();

@@ -158,6 +158,14 @@ class Interpreter {
   // Constants' automata by index: the table keeps them for the run, so a plain pointer stands in
   // for its lookup on every record.
   std::vector<const regex::RegexProgram*> regexCache_;
+  // Per constant tested against the record: its automaton and a few texts one of which every
+  // match contains (none: no such short list), worked out at its first use.
+  struct RecordPattern {
+    const regex::RegexProgram* program = nullptr;
+    std::vector<std::string> needles;
+  };
+  std::vector<RecordPattern> recordPatterns_;
+  const RecordPattern& recordPattern(uint16_t index);
   values::Text matchedTextName_ = values::Text("$$0");
 };
 

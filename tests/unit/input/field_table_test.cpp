@@ -588,6 +588,14 @@ TEST(FieldSplit, BlankRunsAtEveryLengthAndPlace) {
     for (int i = 0; i < n; ++i) got.push_back(text.substr(spans[i].start, spans[i].length));
     ASSERT_EQ(got, expected) << "text of length " << len;
     EXPECT_FALSE(dropped);
+    // The same text in storage that goes on with other characters, read in place: only the
+    // text's own characters make fields.
+    const std::string stored = text + std::string(64, 'g');
+    n = SplitFields(std::string_view(stored.data(), len), sep, spans, kMaxFields, dropped,
+                    stored.size());
+    got.clear();
+    for (int i = 0; i < n; ++i) got.push_back(stored.substr(spans[i].start, spans[i].length));
+    ASSERT_EQ(got, expected) << "text of length " << len << " read in place";
   }
   // A field that ends exactly at a block end, and a limit reached inside a block.
   std::string exact(63, 'x');
