@@ -1,11 +1,11 @@
 // Deterministic generator of the benchmark inputs: the same bytes on every machine, so that the
 // outputs of the interpreters can be compared and timings from different days stay comparable.
 //
-//   gen_data log MEGABYTES        log lines: date, time, level, host, path, status, bytes, ms, agent
-//   gen_data side MEGABYTES       one region word per line of the log of that size (for a join)
-//   gen_data words MEGABYTES      prose-like lines of 1 to 12 words from a 20000-word vocabulary
-//   gen_data keys MEGABYTES       one key per line, about 50000 distinct ones, most of them repeated often
-//   gen_data arecords COUNT LENGTH   COUNT lines of LENGTH letters a
+//   gen_data log MEGABYTES        log lines: date, time, level, host, path, status, bytes, ms,
+//   agent gen_data side MEGABYTES       one region word per line of the log of that size (for a
+//   join) gen_data words MEGABYTES      prose-like lines of 1 to 12 words from a 20000-word
+//   vocabulary gen_data keys MEGABYTES       one key per line, about 50000 distinct ones, most of
+//   them repeated often gen_data arecords COUNT LENGTH   COUNT lines of LENGTH letters a
 //
 // Everything goes to standard output; the exit status is non-zero when a write fails.
 #include <cstdint>
@@ -29,7 +29,7 @@ struct Rng {  // xorshift64*: the same sequence on every machine
 const char* kLevels[] = {"INFO", "INFO", "INFO", "WARN", "ERROR", "DEBUG"};
 const char* kHosts[] = {"alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf"};
 const char* kPaths[] = {"/index.html", "/api/v1/users", "/api/v1/orders", "/static/app.js",
-                        "/login", "/logout", "/search", "/images/logo.png"};
+                        "/login",      "/logout",       "/search",        "/images/logo.png"};
 const char* kAgents[] = {"curl", "firefox", "chrome", "safari", "wget", "bot"};
 const char* kRegions[] = {"north", "south", "east", "west", "central", "islands"};
 
@@ -38,7 +38,9 @@ const char* pick(Rng& rng, const char* (&a)[N]) {
   return a[rng.next() % N];
 }
 
-bool put(const char* text, size_t n) { return std::fwrite(text, 1, n, stdout) == n; }
+bool put(const char* text, size_t n) {
+  return std::fwrite(text, 1, n, stdout) == n;
+}
 
 // One log line per call into buf; the same sequence as the log the suite has always used.
 struct LogLines {
@@ -54,12 +56,11 @@ struct LogLines {
     int ms = static_cast<int>(rng.next() % 2000);
     int frac = static_cast<int>(rng.next() % 1000);
     const char* agent = pick(rng, kAgents);
-    return std::snprintf(buf, size, "2026-%02d-%02d %02d:%02d:%02d %s %s %s %d %d %d.%03d %s\n",
-                         static_cast<int>(1 + (second / 2592000) % 12),
-                         static_cast<int>(1 + (second / 86400) % 28),
-                         static_cast<int>((second / 3600) % 24),
-                         static_cast<int>((second / 60) % 60), static_cast<int>(second % 60), level,
-                         host, path, status, bytes, ms, frac, agent);
+    return std::snprintf(
+        buf, size, "2026-%02d-%02d %02d:%02d:%02d %s %s %s %d %d %d.%03d %s\n",
+        static_cast<int>(1 + (second / 2592000) % 12), static_cast<int>(1 + (second / 86400) % 28),
+        static_cast<int>((second / 3600) % 24), static_cast<int>((second / 60) % 60),
+        static_cast<int>(second % 60), level, host, path, status, bytes, ms, frac, agent);
   }
 };
 
@@ -78,7 +79,9 @@ std::string word(uint64_t i) {
 
 // An index below n, skewed towards small ones (the product of two uniform draws), so that a few
 // words are frequent and most are rare, as in text.
-uint64_t skewed(Rng& rng, uint64_t n) { return (rng.next() % n) * (rng.next() % n) / n; }
+uint64_t skewed(Rng& rng, uint64_t n) {
+  return (rng.next() % n) * (rng.next() % n) / n;
+}
 
 int usage() {
   std::fputs("usage: gen_data log|side|words|keys MEGABYTES | gen_data arecords COUNT LENGTH\n",

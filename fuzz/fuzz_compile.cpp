@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "compiler/compiler.h"
 #include "compiler/codegen.h"
+#include "compiler/compiler.h"
 #include "interp/interpreter.h"
 #include "values/diagnostics.h"
 
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     compiler::ExecuteUnit unit = compiler::compileExecute(ctx, in.program, executeText);
     in.variables.skipBuiltins = false;
     compiler::GenerateUnit(*unit.body, compiler::UnitMode::Action, in.strings,
-                         in.variables.levelCount());
+                           in.variables.levelCount());
     compiler::GenerateExpression(*unit.expression, in.strings);
     in.program.localLists.truncate(unit.firstLocalList);
   } catch (const values::FatalError&) {

@@ -499,8 +499,8 @@ Expr Generator::primary(Context& c, int depth, bool numeric) {
       if (b_.chance(15)) return {"()", false};
       Expr inner = expr(c, depth + 1);
       const bool list = b_.chance(20);
-      std::string text = list ? "(" + inner.text + ", " + expr(c, depth + 1).text + ")"
-                              : "(" + inner.text + ")";
+      std::string text =
+          list ? "(" + inner.text + ", " + expr(c, depth + 1).text + ")" : "(" + inner.text + ")";
       // The group may be a lone field (`-($0)`): an operand of arithmetic gets a text instead.
       if (numeric && avoid_.fieldArithmetic) text = "(" + text + " \"\")";
       return {text, list || inner.lengthens};

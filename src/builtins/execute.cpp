@@ -71,8 +71,8 @@ void Execute(interp::Interpreter& in, const ValueCell* const* args, int argc,
   try {
     std::string text;
     std::vector<std::string> lines;
-    bool bareArray = (site.argSubscripts.empty() || site.argSubscripts[0] == 0) &&
-                     values::IsArray(*args[0]);
+    bool bareArray =
+        (site.argSubscripts.empty() || site.argSubscripts[0] == 0) && values::IsArray(*args[0]);
     if (bareArray) {
       lines = ArrayLines(in, *args[0]);
     } else {
@@ -87,7 +87,7 @@ void Execute(interp::Interpreter& in, const ValueCell* const* args, int argc,
           compiler::ExecuteUnit c = compiler::compileExecute(ctx, in.program, text, lines);
           unit = asExpression ? compiler::GenerateExpression(*c.expression, in.strings)
                               : compiler::GenerateUnit(*c.body, compiler::UnitMode::Action,
-                                                     in.strings, in.variables.levelCount());
+                                                       in.strings, in.variables.levelCount());
         });
     if (!compiled) in.reporter.fatal("Stack Overflow", 6);
     in.variables.skipBuiltins = false;

@@ -145,9 +145,13 @@ bool FindConversion(std::string_view fmt, size_t from, FormatSpec& spec) {
   return false;
 }
 
-void Formatter::append(std::string_view s) { out_.append(s); }
+void Formatter::append(std::string_view s) {
+  out_.append(s);
+}
 
-void Formatter::fill(char c, size_t n) { out_.append(n, c); }
+void Formatter::fill(char c, size_t n) {
+  out_.append(n, c);
+}
 
 void Formatter::appendPadded(std::string_view body, int width, bool minus) {
   size_t pad = width > 0 && static_cast<size_t>(width) > body.size()
@@ -295,8 +299,8 @@ std::string_view Formatter::format(ArgList args, const values::ConvertEnv& env,
   return formatWith(fmt, specs->data(), specs->size(), args, env, reporter);
 }
 
-std::string_view Formatter::formatWith(std::string_view fmt, const FormatSpec* specs,
-                                       size_t count, ArgList args, const values::ConvertEnv& env,
+std::string_view Formatter::formatWith(std::string_view fmt, const FormatSpec* specs, size_t count,
+                                       ArgList args, const values::ConvertEnv& env,
                                        values::ErrorReporter& reporter) {
   out_.clear();
   size_t next = 1;

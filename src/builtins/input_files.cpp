@@ -25,7 +25,9 @@ InputFiles::InputFiles(interp::Interpreter& in) : in_(in) {
   files_.push_back(std::move(standard));
 }
 
-InputFiles::~InputFiles() { closeAll(); }
+InputFiles::~InputFiles() {
+  closeAll();
+}
 
 InputFiles::Source* InputFiles::openNamed(std::string_view name) {
   for (auto& f : files_) {
@@ -53,7 +55,8 @@ bool InputFiles::finishRead(Source& source, int n, std::string_view& record) {
     // Taking a read error for the end of the file would make a damaged input look complete.
     in_.reporter.fatal("File Read Error: " + std::string(source.name.view()), 2);
   }
-  if (source.reader->takeNulNotice()) [[unlikely]] nulDropped_ = true;
+  if (source.reader->takeNulNotice()) [[unlikely]]
+    nulDropped_ = true;
   if (n < 0) {
     warnIfNulDropped();
     return false;

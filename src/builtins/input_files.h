@@ -45,7 +45,8 @@ class InputFiles final : public FileList {
       input::RecordReader& reader = *source.reader;
       const int n = reader.readRecord();
       if (n > 0) [[likely]] {
-        if (reader.takeNulNotice()) [[unlikely]] nulDropped_ = true;
+        if (reader.takeNulNotice()) [[unlikely]]
+          nulDropped_ = true;
         record = reader.record();
         return true;
       }
@@ -56,7 +57,8 @@ class InputFiles final : public FileList {
   // After the record read last was counted: the warning for the first NUL byte of a file, which
   // the reader dropped from that record.
   void warnIfNulDropped() {
-    if (nulDropped_) [[unlikely]] warnNulDropped();
+    if (nulDropped_) [[unlikely]]
+      warnNulDropped();
   }
 
   // getline / getline(v) and fgetline(name) / fgetline(name, v): 1 when a record was read.
@@ -84,7 +86,7 @@ class InputFiles final : public FileList {
   std::vector<std::unique_ptr<Source>> files_;  // opened by fgetline, in order of opening
   std::unique_ptr<Source> main_;                // the current command-line input
   Source* current_ = nullptr;
-  int32_t scratchLines_ = 0;                    // line counter of files other than the main input
+  int32_t scratchLines_ = 0;  // line counter of files other than the main input
 };
 
 }  // namespace vorin::builtins

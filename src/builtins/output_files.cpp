@@ -109,8 +109,7 @@ OutputStream* OutputFiles::find(std::string_view name) {
 OutputStream& OutputFiles::append(values::Text name) {
   std::string path(name.view());
   int fd = values::openOrDie(reporter_, path, O_WRONLY | O_CREAT | O_TRUNC);
-  Entry e{std::move(name), std::make_unique<OutputStream>(fd, true, FlushingFor(fd), this),
-          false};
+  Entry e{std::move(name), std::make_unique<OutputStream>(fd, true, FlushingFor(fd), this), false};
   entries_.push_back(std::move(e));
   return *entries_.back().stream;
 }

@@ -93,7 +93,7 @@ enum class Op : uint8_t {
   // the Operands after it holds op2 in a and w in b.
   AssignGlobalBinaryConst,
   StepGlobalJump,  // a, b: as StepGlobal; c: target. The step of a for loop and its jump back
-  Operands,  // more operands of the instruction before it; never run
+  Operands,        // more operands of the instruction before it; never run
   End,
 };
 
@@ -143,8 +143,12 @@ constexpr TraceWord CompareJumpTrace(uint8_t a) {
 constexpr int32_t LocalOperand(int level, int list) {
   return static_cast<int32_t>(level) | static_cast<int32_t>((list + 1) << 16);
 }
-constexpr int LocalLevelOf(int32_t c) { return c & 0xFFFF; }
-constexpr int LocalListOf(int32_t c) { return (c >> 16) - 1; }
+constexpr int LocalLevelOf(int32_t c) {
+  return c & 0xFFFF;
+}
+constexpr int LocalListOf(int32_t c) {
+  return (c >> 16) - 1;
+}
 
 struct Instr {
   Op op;

@@ -150,8 +150,8 @@ class Generator {
       emit(Op::Operands, 0, 0, cmp.c);
       return;
     }
-    if (!u_.code.empty() && u_.code.back().op == Op::CompareConst &&
-        lastBound_ != u_.code.size() && u_.code.back().c < 65536) {
+    if (!u_.code.empty() && u_.code.back().op == Op::CompareConst && lastBound_ != u_.code.size() &&
+        u_.code.back().c < 65536) {
       Instr& cmp = u_.code.back();
       uint16_t constantIndex = static_cast<uint16_t>(cmp.c);
       uint8_t packed = CompareJumpOperand(trace, OperandCode(cmp.a));
@@ -188,11 +188,21 @@ class Generator {
   [[gnu::noinline]] int32_t constantOf(const Expr* e) {
     values::ValueCell c;
     switch (e->kind) {
-      case ExprKind::Integer: c.setInt(e->intValue); break;
-      case ExprKind::Float: c.setFloat(e->floatValue); break;
-      case ExprKind::String: c.setText(strings_.text(e->index)); break;
-      case ExprKind::Regex: c.setRegex(e->index); break;
-      default: c.setChar(e->ch); break;
+      case ExprKind::Integer:
+        c.setInt(e->intValue);
+        break;
+      case ExprKind::Float:
+        c.setFloat(e->floatValue);
+        break;
+      case ExprKind::String:
+        c.setText(strings_.text(e->index));
+        break;
+      case ExprKind::Regex:
+        c.setRegex(e->index);
+        break;
+      default:
+        c.setChar(e->ch);
+        break;
     }
     return constant(std::move(c));
   }
@@ -374,19 +384,26 @@ bool Generator::missingOperand(const Expr* e) {
     case ExprKind::MatchedText:
     case ExprKind::Unary:
     case ExprKind::PreIncrement:
-    case ExprKind::PostIncrement: missing = empty(e->a); break;
+    case ExprKind::PostIncrement:
+      missing = empty(e->a);
+      break;
     case ExprKind::Binary:
     case ExprKind::In:
-    case ExprKind::Assign: missing = empty(e->a) || empty(e->b); break;
+    case ExprKind::Assign:
+      missing = empty(e->a) || empty(e->b);
+      break;
     case ExprKind::Subscript:
       missing = empty(e->a);
       for (Expr* group : e->items) missing = missing || empty(group);
       break;
-    case ExprKind::Conditional: missing = empty(e->a); break;
+    case ExprKind::Conditional:
+      missing = empty(e->a);
+      break;
     case ExprKind::Logical:
       for (Expr* item : e->items) missing = missing || empty(item);
       break;
-    default: break;
+    default:
+      break;
   }
   if (!missing) return false;
   underflow(e->line);
@@ -837,8 +854,7 @@ void Generator::statement(const Stmt* s) {
         discard(s->expr3);
       }
       // `i++` and the jump back in one, when the jump needs no line of its own.
-      if (!u_.code.empty() && u_.code.back().op == Op::StepGlobal &&
-          lastBound_ != u_.code.size() &&
+      if (!u_.code.empty() && u_.code.back().op == Op::StepGlobal && lastBound_ != u_.code.size() &&
           (labelLines_[test] <= 0 || labelLines_[test] == lastLine_)) {
         const Instr step = u_.code.back();
         u_.code.pop_back();

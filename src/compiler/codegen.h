@@ -22,8 +22,7 @@ enum class UnitMode { Action, Pattern };
 // (its parameters), 0 elsewhere. The unit's first line is `body.line`, the line its compilation
 // started on (0 for a program given on the command line, the default action, `execute` text).
 std::unique_ptr<Unit> GenerateUnit(const compiler::Stmt& body, UnitMode mode,
-                                   const frontend::StringConstantTable& strings,
-                                   int baseLevel = 0);
+                                   const frontend::StringConstantTable& strings, int baseLevel = 0);
 // `startLine`: the program line the pattern stands on (0: none).
 std::unique_ptr<Unit> GeneratePattern(const compiler::Expr& pattern,
                                       const frontend::StringConstantTable& strings,

@@ -35,7 +35,8 @@ CommandLine ScanOptions(int argc, char** argv, values::ErrorReporter& reporter) 
       if (!value) reporter.fatal("Expecting Filename After 'f' Option.", 5);
       cl.programFiles.push_back(*value);
     } else {
-      if (cl.fieldSeparator) reporter.fatal("'-F' command line option specified more than once.", 5);
+      if (cl.fieldSeparator)
+        reporter.fatal("'-F' command line option specified more than once.", 5);
       cl.fieldSeparator = value.value_or("");  // -F as the last argument: an empty separator
     }
   }

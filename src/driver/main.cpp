@@ -1,4 +1,6 @@
 // vorin's entry point.
 #include "driver/run.h"
 
-int main(int argc, char** argv) { return vorin::driver::Run(argc, argv); }
+int main(int argc, char** argv) {
+  return vorin::driver::Run(argc, argv);
+}

@@ -39,7 +39,8 @@ int RunProgram(interp::Interpreter& in, builtins::Builtins& builtins, int argc, 
   // The program: the -f files in order, or else the first argument no option consumed.
   std::vector<compiler::ProgramSource> sources;
   if (!cl.programFiles.empty()) {
-    for (const std::string& name : cl.programFiles) sources.push_back(compiler::ProgramSource::file(name));
+    for (const std::string& name : cl.programFiles)
+      sources.push_back(compiler::ProgramSource::file(name));
   } else {
     size_t i = 0;
     while (i < cl.args.size() && cl.consumed[i]) ++i;
@@ -53,9 +54,9 @@ int RunProgram(interp::Interpreter& in, builtins::Builtins& builtins, int argc, 
   }
   compiler::CompileContext ctx{in.reporter, in.variables, in.strings, in.regexes};
   in.variables.skipBuiltins = true;
-  const bool compiled = values::WithStackRoom(
-      compiler::kCompileStackRoom, compiler::kCompileStackRoom,
-      [&] { in.load(compiler::compileProgram(ctx, std::move(sources))); });
+  const bool compiled =
+      values::WithStackRoom(compiler::kCompileStackRoom, compiler::kCompileStackRoom,
+                            [&] { in.load(compiler::compileProgram(ctx, std::move(sources))); });
   if (!compiled) in.reporter.fatal("Stack Overflow", 6);
   in.variables.skipBuiltins = false;
   in.variables.VariableCell(vars::kNR).setInt(0);
@@ -82,7 +83,8 @@ int RunProgram(interp::Interpreter& in, builtins::Builtins& builtins, int argc, 
   bool exitInBegin = in.runControl == values::Code::Exit;
   in.runControl = values::Code::None;
   const interp::CompiledProgram& c = in.compiled;
-  if (!exitInBegin && (!c.rules.empty() || !c.initial.empty() || !c.final.empty() || !c.end.empty())) {
+  if (!exitInBegin &&
+      (!c.rules.empty() || !c.initial.empty() || !c.final.empty() || !c.end.empty())) {
     ArgumentWalk(in, builtins.inputs());
     in.reporter.location().currentActionLine = 0;
   }

@@ -47,10 +47,11 @@ inline uint64_t blankMask(const char* p) {
 #endif
 }
 
-// The general form, for callers that allow more fields than a record can have here. Runs of blanks separate; leading and trailing runs give no fields, so every field is a
-// maximal run of other characters. The text is taken 64 characters at a time: the places where
-// blank and non-blank meet are the bits of one mask, and each pair of them is a field, which
-// spares the branch per character that a character loop mispredicts at every field boundary.
+// The general form, for callers that allow more fields than a record can have here. Runs of blanks
+// separate; leading and trailing runs give no fields, so every field is a maximal run of other
+// characters. The text is taken 64 characters at a time: the places where blank and non-blank meet
+// are the bits of one mask, and each pair of them is a field, which spares the branch per character
+// that a character loop mispredicts at every field boundary.
 int splitWhitespaceWide(std::string_view text, FieldSpan* spans, int maxFields, bool& dropped) {
   const char* const base = text.data();
   const size_t n = text.size();

@@ -115,7 +115,8 @@ void RecordReader::count(const char* p, size_t n) {
 int RecordReader::finish(size_t length, size_t consumed) {
   recStart_ = pos_;
   recLength_ = length;
-  if (nulAt_ != kNoNul) [[unlikely]] noteNul(consumed);
+  if (nulAt_ != kNoNul) [[unlikely]]
+    noteNul(consumed);
   if (sep_.mode() == RecordSeparator::Mode::Single && sep_.character() == '\n') {
     // No newline can be inside the record; only the separator counts.
     lines_ += static_cast<int32_t>(consumed - length);
@@ -197,7 +198,8 @@ int RecordReader::readRecordSlow() {
         return kStreamFailed;
       }
       if (avail == 0) {
-        // A file whose last bytes were only NUL: they made no record, but were dropped all the same.
+        // A file whose last bytes were only NUL: they made no record, but were dropped all the
+        // same.
         if (nulAt_ != kNoNul) {
           nulInRecord_ = true;
           nulAt_ = kNoNul;

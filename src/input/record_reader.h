@@ -92,7 +92,8 @@ class RecordReader {
   // Texts cannot hold NUL: the reader drops every NUL byte and keeps the rest of the record.
   // True once per file, for the record that held its first NUL (then false until reset).
   bool takeNulNotice() {
-    if (!nulInRecord_) [[likely]] return false;
+    if (!nulInRecord_) [[likely]]
+      return false;
     nulInRecord_ = false;
     return true;
   }
@@ -122,7 +123,7 @@ class RecordReader {
   size_t recLength_ = 0;
   bool eof_ = false;
   bool failed_ = false;
-  bool done_ = false;  // end of file or failure has been reported
+  bool done_ = false;         // end of file or failure has been reported
   bool nulSeen_ = false;      // this file's first NUL has been dropped
   size_t nulAt_ = kNoNul;     // where it stood in the buffer, until its record is handed out
   bool nulInRecord_ = false;  // the record handed out last held it

@@ -180,8 +180,7 @@ void Vm::callUser(int function, const CallSite& site) {
     variables.LocalCell(1, params).setInt(argc - params);
     ValueCell& vargv = variables.LocalCell(1, params + 1);
     for (int k = params; k < argc; ++k) {
-      ValueCell& element =
-          values::GetElement(vargv, KeyRef::integer(k - params + 1), in_.arrays);
+      ValueCell& element = values::GetElement(vargv, KeyRef::integer(k - params + 1), in_.arrays);
       element.copyScalarFrom(*stack.entry(first + k));
     }
   }

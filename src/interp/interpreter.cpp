@@ -31,14 +31,17 @@ Interpreter::Interpreter()
   vm = std::make_unique<Vm>(*this);
 }
 
-Interpreter::~Interpreter() { graveyard.close(); }
+Interpreter::~Interpreter() {
+  graveyard.close();
+}
 
 namespace {
 
 std::vector<std::unique_ptr<Unit>> Units(const std::vector<const compiler::Stmt*>& list,
                                          const frontend::StringConstantTable& strings) {
   std::vector<std::unique_ptr<Unit>> out;
-  for (const compiler::Stmt* s : list) out.push_back(compiler::GenerateUnit(*s, compiler::UnitMode::Action, strings));
+  for (const compiler::Stmt* s : list)
+    out.push_back(compiler::GenerateUnit(*s, compiler::UnitMode::Action, strings));
   return out;
 }
 
@@ -114,10 +117,12 @@ void Interpreter::load(compiler::Program p) {
       r.start = GeneratePattern(*entry.startPattern, strings, entry.startLine);
     }
     if (entry.stopPattern) r.stop = GeneratePattern(*entry.stopPattern, strings, entry.stopLine);
-    if (entry.action) r.action = compiler::GenerateUnit(*entry.action, compiler::UnitMode::Action, strings);
+    if (entry.action)
+      r.action = compiler::GenerateUnit(*entry.action, compiler::UnitMode::Action, strings);
     if (entry.group) {
       for (const compiler::Stmt* a : entry.group->actions) {
-        r.memberActions.push_back(a ? compiler::GenerateUnit(*a, compiler::UnitMode::Action, strings) : nullptr);
+        r.memberActions.push_back(
+            a ? compiler::GenerateUnit(*a, compiler::UnitMode::Action, strings) : nullptr);
       }
     }
     c.rules.push_back(std::move(r));
@@ -131,7 +136,8 @@ void Interpreter::load(compiler::Program p) {
     c.functions.push_back(std::move(f));
   }
   if (program.defaultAction) {
-    c.defaultAction = compiler::GenerateUnit(*program.defaultAction, compiler::UnitMode::Action, strings);
+    c.defaultAction =
+        compiler::GenerateUnit(*program.defaultAction, compiler::UnitMode::Action, strings);
   }
   compiled = std::move(c);
 }

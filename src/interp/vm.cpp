@@ -795,8 +795,8 @@ namespace {
       }
       case Op::StepGlobal:
       case Op::StepLocal: {
-        ValueCell& c = in.op == Op::StepGlobal ? variables.VariableCell(in.b)
-                                               : localCell(in.b, in.c);
+        ValueCell& c =
+            in.op == Op::StepGlobal ? variables.VariableCell(in.b) : localCell(in.b, in.c);
         if (c.kind == ValueKind::Integer && !vars::HasAssignHook(c)) {
           uint32_t v = static_cast<uint32_t>(c.value.i) + (in.a ? 1u : 0xFFFFFFFFu);
           c.value.i = static_cast<int32_t>(v);
@@ -818,8 +818,8 @@ namespace {
         const auto op = static_cast<AssignOp>(in.a);
         if (QuickOperatorConst(op, *left, k, stack, actx)) break;
         constantOperand_.copyScalarFrom(k);
-        ValueCell& result = vars::BinaryOperatorStep(actx, op, *left, in.b, constantOperand_, 0,
-                                                     scratch_);
+        ValueCell& result =
+            vars::BinaryOperatorStep(actx, op, *left, in.b, constantOperand_, 0, scratch_);
         ValueCell moved = std::move(result);
         stack.PushTemp() = std::move(moved);
         break;
@@ -914,8 +914,8 @@ namespace {
           vars::QuickArithmetic(op2, value, right, actx);
         } else {
           constantOperand_.copyScalarFrom(k);
-          value = std::move(
-              vars::BinaryOperatorStep(actx, op2, w, 0, constantOperand_, 0, scratch_));
+          value =
+              std::move(vars::BinaryOperatorStep(actx, op2, w, 0, constantOperand_, 0, scratch_));
         }
         ValueCell& v = variables.VariableCell(in.b);
         const auto op = static_cast<AssignOp>(in.a);

@@ -75,7 +75,8 @@ TextRep* repOf(uint64_t w) {
 // The key as a lookup sees it; a short text's view points into the stored word itself.
 KeyRef refOf(const uint64_t& w) {
   if (isRepWord(w)) return KeyRef::ofText(repOf(w));
-  if ((w & 0xFFu) == 0x01u) return KeyRef::integer(static_cast<int16_t>(static_cast<uint16_t>(w >> 8)));
+  if ((w & 0xFFu) == 0x01u)
+    return KeyRef::integer(static_cast<int16_t>(static_cast<uint16_t>(w >> 8)));
   return KeyRef::ofText(std::string_view(reinterpret_cast<const char*>(&w) + 1, (w >> 2) & 7u));
 }
 
@@ -84,7 +85,8 @@ ArrayKey arrayKeyOf(uint64_t w) {
     repOf(w)->retain();
     return ArrayKey::adoptText(repOf(w));
   }
-  if ((w & 0xFFu) == 0x01u) return ArrayKey::integer(static_cast<int16_t>(static_cast<uint16_t>(w >> 8)));
+  if ((w & 0xFFu) == 0x01u)
+    return ArrayKey::integer(static_cast<int16_t>(static_cast<uint16_t>(w >> 8)));
   KeyRef r = refOf(w);
   return ArrayKey::adoptText(TextRep::make(r.text));
 }
@@ -152,7 +154,8 @@ struct Probe {
     if (!isLong) return w == word;
     if (!isRepWord(w)) return false;
     TextRep* r = repOf(w);
-    return r->length == ref->text.size() && std::memcmp(r->bytes(), ref->text.data(), r->length) == 0;
+    return r->length == ref->text.size() &&
+           std::memcmp(r->bytes(), ref->text.data(), r->length) == 0;
   }
   // The stored form of a new key: shares the value's text, or copies it once when it has none.
   uint64_t store() const {
@@ -257,7 +260,8 @@ void grow(ArrayTable& t, Level& level) {
     for (uint32_t b = 0; b <= level.mask; ++b)
       if (level.slots[b] != kFree) place(slots, mask, level.slots[b]);
   } else {
-    forEachRecord(t, level, [&](uint32_t i) { place(slots, mask, entryOf(hashOf(t.records[i].key), i)); });
+    forEachRecord(t, level,
+                  [&](uint32_t i) { place(slots, mask, entryOf(hashOf(t.records[i].key), i)); });
   }
   delete[] level.slots;
   level.slots = slots;
@@ -273,7 +277,8 @@ int32_t positiveNumber(uint64_t w) {
 uint32_t findRecord(ArrayTable& t, Level& level, const Probe& p) {
   if (level.direct) {
     int32_t n = p.isLong ? 0 : positiveNumber(p.word);
-    return n >= 1 && static_cast<size_t>(n) <= level.direct->size() ? (*level.direct)[n - 1] : kNone;
+    return n >= 1 && static_cast<size_t>(n) <= level.direct->size() ? (*level.direct)[n - 1]
+                                                                    : kNone;
   }
   if (!level.slots) {
     for (uint32_t i = level.head; i != kNone;) {
@@ -549,8 +554,7 @@ uint32_t insertRecord(ArrayTable& t, Level& level, uint64_t word, uint32_t hash,
   ++level.count;
   linkRecord(t, level, i, hash);
   if (level.dense) noteDenseInsert(t, level, i);
-  if (level.first == kNone ||
-      compareWords(t.records[i].key, t.records[level.first].key) < 0) {
+  if (level.first == kNone || compareWords(t.records[i].key, t.records[level.first].key) < 0) {
     level.first = i;
   }
   if (SortState* s = level.sort) {

@@ -2,9 +2,9 @@
 // lookup and creation, deletion, key walks that survive changes, and whole-array copies.
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -149,8 +149,8 @@ constexpr uint32_t kInPending = 2;
 struct Record {
   uint64_t key;
   uintptr_t slot;
-  uint32_t next;     // next record of a small level's chain (or of the free list)
-  uint32_t order;    // kUnordered, kInSorted or kInPending
+  uint32_t next;   // next record of a small level's chain (or of the free list)
+  uint32_t order;  // kUnordered, kInSorted or kInPending
 };
 
 // Key order of a level, made only when something needs it (a walk, a successor, the first key
@@ -402,8 +402,8 @@ class KeyCursor {
   ArrayTable* table_ = nullptr;  // pinned, so its address cannot be reused while cached
   uint64_t erasures_ = 0;
   array_detail::Level* level_ = nullptr;  // valid while table_ and erasures_ are current
-  uint64_t stamp_ = 0;  // the sorted order pos_ refers to
-  size_t pos_ = 0;      // the first place in that order not yet visited
+  uint64_t stamp_ = 0;                    // the sorted order pos_ refers to
+  size_t pos_ = 0;                        // the first place in that order not yet visited
   bool started_ = false;
   bool done_ = false;
 };

@@ -11,8 +11,12 @@ namespace vorin::values {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view OfmtText(const ConvertEnv& env, NumberText& scratch) {
   if (!env.ofmt) return "%.6g";
@@ -143,48 +147,68 @@ NumberMatch MatchNumber(std::string_view s) {
 
 int32_t CellToInteger(const ValueCell& cell, const ConvertEnv& env) {
   switch (cell.kind) {
-    case ValueKind::None: return 0;
-    case ValueKind::Regex: return TruncateToInt32(TextToNumber(RegexSource(cell.value.re, env)));
-    case ValueKind::String: return TruncateToInt32(TextToNumber(cell.textView()));
-    case ValueKind::Char: return IsDigit(static_cast<char>(cell.value.ch)) ? cell.value.ch - '0' : 0;
-    case ValueKind::Integer: return cell.value.i;
-    case ValueKind::Float: return TruncateToInt32(cell.value.f);
+    case ValueKind::None:
+      return 0;
+    case ValueKind::Regex:
+      return TruncateToInt32(TextToNumber(RegexSource(cell.value.re, env)));
+    case ValueKind::String:
+      return TruncateToInt32(TextToNumber(cell.textView()));
+    case ValueKind::Char:
+      return IsDigit(static_cast<char>(cell.value.ch)) ? cell.value.ch - '0' : 0;
+    case ValueKind::Integer:
+      return cell.value.i;
+    case ValueKind::Float:
+      return TruncateToInt32(cell.value.f);
   }
   return 0;
 }
 
 double CellToFloat(const ValueCell& cell, const ConvertEnv& env) {
   switch (cell.kind) {
-    case ValueKind::None: return 0.0;
-    case ValueKind::Regex: return TextToNumber(RegexSource(cell.value.re, env));
-    case ValueKind::String: return TextToNumber(cell.textView());
-    case ValueKind::Char: return IsDigit(static_cast<char>(cell.value.ch)) ? cell.value.ch - '0' : 0.0;
-    case ValueKind::Integer: return cell.value.i;
-    case ValueKind::Float: return cell.value.f;
+    case ValueKind::None:
+      return 0.0;
+    case ValueKind::Regex:
+      return TextToNumber(RegexSource(cell.value.re, env));
+    case ValueKind::String:
+      return TextToNumber(cell.textView());
+    case ValueKind::Char:
+      return IsDigit(static_cast<char>(cell.value.ch)) ? cell.value.ch - '0' : 0.0;
+    case ValueKind::Integer:
+      return cell.value.i;
+    case ValueKind::Float:
+      return cell.value.f;
   }
   return 0.0;
 }
 
 unsigned char CellToChar(const ValueCell& cell, const ConvertEnv& env) {
   switch (cell.kind) {
-    case ValueKind::None: return 0;
+    case ValueKind::None:
+      return 0;
     case ValueKind::Regex: {
       std::string_view s = RegexSource(cell.value.re, env);
       return s.empty() ? 0 : static_cast<unsigned char>(s[0]);
     }
-    case ValueKind::String: return static_cast<unsigned char>(cell.value.s->bytes()[0]);
-    case ValueKind::Char: return cell.value.ch;
-    case ValueKind::Integer: return static_cast<unsigned char>(cell.value.i & 0xFF);
-    case ValueKind::Float: return static_cast<unsigned char>(TruncateToInt64(cell.value.f) & 0xFF);
+    case ValueKind::String:
+      return static_cast<unsigned char>(cell.value.s->bytes()[0]);
+    case ValueKind::Char:
+      return cell.value.ch;
+    case ValueKind::Integer:
+      return static_cast<unsigned char>(cell.value.i & 0xFF);
+    case ValueKind::Float:
+      return static_cast<unsigned char>(TruncateToInt64(cell.value.f) & 0xFF);
   }
   return 0;
 }
 
 std::string_view CellText(const ValueCell& cell, const ConvertEnv& env, NumberText& buf) {
   switch (cell.kind) {
-    case ValueKind::None: return {};
-    case ValueKind::Regex: return RegexSource(cell.value.re, env);
-    case ValueKind::String: return cell.textView();
+    case ValueKind::None:
+      return {};
+    case ValueKind::Regex:
+      return RegexSource(cell.value.re, env);
+    case ValueKind::String:
+      return cell.textView();
     case ValueKind::Char:
       buf.small[0] = static_cast<char>(cell.value.ch);
       buf.small[1] = '\0';
@@ -224,33 +248,44 @@ std::string CellRegexText(const ValueCell& cell, const ConvertEnv& env) {
 void ConvertInPlace(ValueCell& cell, ValueKind kind, const ConvertEnv& env) {
   if (cell.kind == kind) return;
   switch (kind) {
-    case ValueKind::Char: cell.setChar(CellToChar(cell, env)); break;
-    case ValueKind::Integer: cell.setInt(CellToInteger(cell, env)); break;
-    case ValueKind::Float: cell.setFloat(CellToFloat(cell, env)); break;
-    default: break;
+    case ValueKind::Char:
+      cell.setChar(CellToChar(cell, env));
+      break;
+    case ValueKind::Integer:
+      cell.setInt(CellToInteger(cell, env));
+      break;
+    case ValueKind::Float:
+      cell.setFloat(CellToFloat(cell, env));
+      break;
+    default:
+      break;
   }
 }
 
 void AddToInteger(ValueCell& cell, int32_t delta, const ConvertEnv& env) {
   if (cell.kind != ValueKind::Integer) ConvertInPlace(cell, ValueKind::Integer, env);
-  cell.value.i = static_cast<int32_t>(static_cast<uint32_t>(cell.value.i) +
-                                      static_cast<uint32_t>(delta));
+  cell.value.i =
+      static_cast<int32_t>(static_cast<uint32_t>(cell.value.i) + static_cast<uint32_t>(delta));
 }
 
 ValueKind MakeNumeric(ValueCell& cell, const ConvertEnv& env) {
   switch (cell.kind) {
-    case ValueKind::None: cell.setInt(0); return ValueKind::Integer;
+    case ValueKind::None:
+      cell.setInt(0);
+      return ValueKind::Integer;
     case ValueKind::Char:
       if (!IsDigit(static_cast<char>(cell.value.ch))) return ValueKind::None;
       cell.setInt(cell.value.ch - '0');
       return ValueKind::Integer;
     case ValueKind::Integer:
-    case ValueKind::Float: return ValueKind::None;
+    case ValueKind::Float:
+      return ValueKind::None;
     case ValueKind::String:
-    case ValueKind::Regex: break;
+    case ValueKind::Regex:
+      break;
   }
-  std::string_view s = cell.kind == ValueKind::String ? cell.textView()
-                                                      : RegexSource(cell.value.re, env);
+  std::string_view s =
+      cell.kind == ValueKind::String ? cell.textView() : RegexSource(cell.value.re, env);
   bool qualifies = (!s.empty() && IsDigit(s[0])) ||
                    (s.size() > 1 && (s[0] == '-' || s[0] == '+') && IsDigit(s[1]));
   if (!qualifies) return ValueKind::None;
@@ -287,12 +322,18 @@ bool NumericIfNumber(const ValueCell& cell, ValueCell& out) {
 
 bool CellTruth(const ValueCell& cell) {
   switch (cell.kind) {
-    case ValueKind::None: return false;
-    case ValueKind::Regex: return true;
-    case ValueKind::String: return cell.value.s->length != 0;
-    case ValueKind::Char: return cell.value.ch != 0;
-    case ValueKind::Integer: return cell.value.i != 0;
-    case ValueKind::Float: return cell.value.f != 0.0;
+    case ValueKind::None:
+      return false;
+    case ValueKind::Regex:
+      return true;
+    case ValueKind::String:
+      return cell.value.s->length != 0;
+    case ValueKind::Char:
+      return cell.value.ch != 0;
+    case ValueKind::Integer:
+      return cell.value.i != 0;
+    case ValueKind::Float:
+      return cell.value.f != 0.0;
   }
   return false;
 }
@@ -304,14 +345,21 @@ void StepCell(ValueCell& cell, int delta, const ConvertEnv& env, ErrorReporter& 
   }
   if (cell.kind == ValueKind::String || cell.kind == ValueKind::Regex) ForceNumeric(cell, env);
   switch (cell.kind) {
-    case ValueKind::None: cell.setInt(delta); break;
-    case ValueKind::Char: cell.value.ch = static_cast<unsigned char>(cell.value.ch + delta); break;
-    case ValueKind::Integer:
-      cell.value.i = static_cast<int32_t>(static_cast<uint32_t>(cell.value.i) +
-                                          static_cast<uint32_t>(delta));
+    case ValueKind::None:
+      cell.setInt(delta);
       break;
-    case ValueKind::Float: cell.value.f += delta; break;
-    default: break;
+    case ValueKind::Char:
+      cell.value.ch = static_cast<unsigned char>(cell.value.ch + delta);
+      break;
+    case ValueKind::Integer:
+      cell.value.i =
+          static_cast<int32_t>(static_cast<uint32_t>(cell.value.i) + static_cast<uint32_t>(delta));
+      break;
+    case ValueKind::Float:
+      cell.value.f += delta;
+      break;
+    default:
+      break;
   }
 }
 

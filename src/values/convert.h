@@ -20,8 +20,8 @@ struct ConvertEnv {
 };
 
 // --- ConvertCell, one function per requested kind (the cell is never changed) ---
-int32_t CellToInteger(const ValueCell& cell, const ConvertEnv& env);  // requested kind 0 or 4
-double CellToFloat(const ValueCell& cell, const ConvertEnv& env);     // requested kind 5
+int32_t CellToInteger(const ValueCell& cell, const ConvertEnv& env);     // requested kind 0 or 4
+double CellToFloat(const ValueCell& cell, const ConvertEnv& env);        // requested kind 5
 unsigned char CellToChar(const ValueCell& cell, const ConvertEnv& env);  // requested kind 3
 // Requested kind 2. String and Regex cells give their own text; the others are made in `buf`.
 std::string_view CellText(const ValueCell& cell, const ConvertEnv& env, NumberText& buf);

@@ -22,12 +22,12 @@ struct ExecuteTrap {
 
 // Where the run is, as the reporter prints it. The cells belong to the variable table.
 struct LocationState {
-  int32_t currentActionLine = 0;      // source line of the action being executed; 0 outside actions
+  int32_t currentActionLine = 0;  // source line of the action being executed; 0 outside actions
   const ValueCell* filename = nullptr;  // FILENAME
-  int32_t lineCounter = 0;            // program line while compiling, input newlines while reading
-  const ValueCell* fnr = nullptr;     // FNR
-  bool insideExecute = false;         // text given to `execute` is being compiled or run
-  bool executeTrap = false;           // that call wants errors returned to it
+  int32_t lineCounter = 0;         // program line while compiling, input newlines while reading
+  const ValueCell* fnr = nullptr;  // FNR
+  bool insideExecute = false;      // text given to `execute` is being compiled or run
+  bool executeTrap = false;        // that call wants errors returned to it
 };
 
 class ErrorReporter {

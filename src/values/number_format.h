@@ -18,11 +18,11 @@ struct NumberText {
 
 // One conversion specification: % flags width .precision size letter.
 struct ConversionSpec {
-  size_t start = 0;   // position of the '%'
-  size_t end = 0;     // position after the conversion letter
-  std::string flags;  // any of "-+ #0"
-  int width = -1;     // -1: none
-  int precision = -1;  // -1: none
+  size_t start = 0;       // position of the '%'
+  size_t end = 0;         // position after the conversion letter
+  std::string flags;      // any of "-+ #0"
+  int width = -1;         // -1: none
+  int precision = -1;     // -1: none
   bool longSize = false;  // an 'l' or 'L' before the letter
   char letter = 0;
 };

@@ -24,7 +24,9 @@ struct StackExtent {
 extern constinit thread_local StackExtent currentStack;
 
 // Where the caller's frame is: close enough to the stack pointer for the room checks.
-inline uintptr_t StackAddress() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)); }
+inline uintptr_t StackAddress() {
+  return reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+}
 
 // Bytes left on this thread's stack; 0 when it is unknown.
 inline size_t StackRoomLeft() {
@@ -48,7 +50,8 @@ bool RunOnFreshStack(size_t bytes, void (*fn)(void*), void* arg);
 
 template <class F>
 bool RunOnFreshStack(size_t bytes, F& fn) {
-  return RunOnFreshStack(bytes, [](void* p) { (*static_cast<F*>(p))(); }, &fn);
+  return RunOnFreshStack(
+      bytes, [](void* p) { (*static_cast<F*>(p))(); }, &fn);
 }
 
 // Runs fn here when this thread has `needed` bytes of stack left, otherwise on a fresh thread

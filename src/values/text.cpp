@@ -6,7 +6,9 @@
 
 namespace vorin::values {
 
-TextRep* TextRep::allocate(uint32_t length) { return allocate(length, length); }
+TextRep* TextRep::allocate(uint32_t length) {
+  return allocate(length, length);
+}
 
 namespace {
 
@@ -26,8 +28,12 @@ constexpr bool kReuseBlocks = false;  // the sanitizer must see every block free
 constexpr bool kReuseBlocks = true;
 #endif
 
-bool IsKeptBlock(size_t size) { return kReuseBlocks && size <= kLargestKeptBlock; }
-size_t SizeClass(size_t size) { return (size + kStep - 1) / kStep; }
+bool IsKeptBlock(size_t size) {
+  return kReuseBlocks && size <= kLargestKeptBlock;
+}
+size_t SizeClass(size_t size) {
+  return (size + kStep - 1) / kStep;
+}
 
 struct FreeBlock {
   FreeBlock* next;
@@ -54,7 +60,9 @@ struct FreeBlock {
 // would end with it.
 constinit FreeBlock* freeLists[kClassCount] = {};
 
-size_t BlockSize(uint32_t capacity) { return sizeof(TextRep) + capacity + 1; }
+size_t BlockSize(uint32_t capacity) {
+  return sizeof(TextRep) + capacity + 1;
+}
 
 // A failed request says how large it was.
 void* NewBlock(size_t size) {
@@ -134,7 +142,9 @@ TextRep* Uncounted(std::string_view s) {
 
 }  // namespace
 
-Text Text::immortal(std::string_view s) { return adopt(Uncounted(s)); }
+Text Text::immortal(std::string_view s) {
+  return adopt(Uncounted(s));
+}
 
 Text PermanentTexts::make(std::string_view s) {
   reps_.reserve(reps_.size() + 1);  // so that a failed push cannot lose the new rep

@@ -1,5 +1,6 @@
-// Immutable, reference-counted byte strings: the texts that value cells, names and constants point at.
-// A copy is a count increment, never a byte copy. Texts never contain NUL and are NUL-terminated.
+// Immutable, reference-counted byte strings: the texts that value cells, names and constants point
+// at. A copy is a count increment, never a byte copy. Texts never contain NUL and are
+// NUL-terminated.
 #pragma once
 
 #include <cstdint>

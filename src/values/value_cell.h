@@ -10,9 +10,16 @@
 namespace vorin::values {
 
 // The codes are visible to programs through e_type, so the numbers are fixed.
-enum class ValueKind : uint8_t { None = 0, Regex = 1, String = 2, Char = 3, Integer = 4, Float = 5 };
+enum class ValueKind : uint8_t {
+  None = 0,
+  Regex = 1,
+  String = 2,
+  Char = 3,
+  Integer = 4,
+  Float = 5
+};
 
-struct ArrayTable;               // the ordered multi-level key table of an array (values/array.h)
+struct ArrayTable;              // the ordered multi-level key table of an array (values/array.h)
 void FreeArray(ArrayTable* t);  // releases a whole key table with every element
 
 // A cell owns its text reference and its key table. Cells are not copyable: whether a value is

@@ -3,8 +3,12 @@
 
 namespace vorin::vars {
 
-void EvalStack::overflow() { reporter_.fatal("Stack Overflow", 6); }
+void EvalStack::overflow() {
+  reporter_.fatal("Stack Overflow", 6);
+}
 
-void EvalStack::underflow() { reporter_.fatal("Stack Underflow", 4); }
+void EvalStack::underflow() {
+  reporter_.fatal("Stack Underflow", 4);
+}
 
 }  // namespace vorin::vars

@@ -6,35 +6,59 @@ namespace vorin::vars {
 namespace {
 
 constexpr std::string_view kBuiltinNames[kBuiltinCount] = {
-    "FALSE", "FILENAME", "FNR", "FS", "LONGEST_EXP", "NF", "NR", "OFMT", "OFS", "ORS",
-    "RETAIN_FS", "RS", "TRANS_FROM", "TRANS_TO", "TRUE", "DEGREES", "_arg_chk", "ARGC", "ARGI",
-    "ARGV", "TRACE", "NG", "CYCLE_COUNT", "MAX_CYCLE", "RLENGTH", "RSTART", "CLENGTH", "CSTART",
-    "MLENGTH", "MSTART"};
+    "FALSE",      "FILENAME", "FNR",     "FS",      "LONGEST_EXP", "NF",
+    "NR",         "OFMT",     "OFS",     "ORS",     "RETAIN_FS",   "RS",
+    "TRANS_FROM", "TRANS_TO", "TRUE",    "DEGREES", "_arg_chk",    "ARGC",
+    "ARGI",       "ARGV",     "TRACE",   "NG",      "CYCLE_COUNT", "MAX_CYCLE",
+    "RLENGTH",    "RSTART",   "CLENGTH", "CSTART",  "MLENGTH",     "MSTART"};
 
 void SetInitialValue(ValueCell& cell, int index) {
   switch (index) {
     case kFILENAME:
-    case kNG: break;  // None
-    case kFS: cell.setText(Text("[\\s\\t\\n]")); break;
-    case kOFMT: cell.setText(Text("%.6g")); break;
-    case kOFS: cell.setText(Text(" ")); break;
+    case kNG:
+      break;  // None
+    case kFS:
+      cell.setText(Text("[\\s\\t\\n]"));
+      break;
+    case kOFMT:
+      cell.setText(Text("%.6g"));
+      break;
+    case kOFS:
+      cell.setText(Text(" "));
+      break;
     case kORS:
-    case kRS: cell.setText(Text("\n")); break;
-    case kTRANS_FROM: cell.setText(Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ")); break;
-    case kTRANS_TO: cell.setText(Text("abcdefghijklmnopqrstuvwxyz")); break;
-    case kARGV: cell.setText(Text()); break;
+    case kRS:
+      cell.setText(Text("\n"));
+      break;
+    case kTRANS_FROM:
+      cell.setText(Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+      break;
+    case kTRANS_TO:
+      cell.setText(Text("abcdefghijklmnopqrstuvwxyz"));
+      break;
+    case kARGV:
+      cell.setText(Text());
+      break;
     case kLONGEST_EXP:
     case kTRUE:
     case kARGI:
-    case kCYCLE_COUNT: cell.setInt(1); break;
-    case kMAX_CYCLE: cell.setInt(100); break;
-    default: cell.setInt(0); break;
+    case kCYCLE_COUNT:
+      cell.setInt(1);
+      break;
+    case kMAX_CYCLE:
+      cell.setInt(100);
+      break;
+    default:
+      cell.setInt(0);
+      break;
   }
 }
 
 }  // namespace
 
-std::string_view BuiltinName(int index) { return kBuiltinNames[index]; }
+std::string_view BuiltinName(int index) {
+  return kBuiltinNames[index];
+}
 
 VariableTable::VariableTable(ErrorReporter& reporter) : reporter_(reporter) {
   names_.reserve(kMaxVariables);

@@ -314,7 +314,8 @@ class Checker {
                   block.line);
       std::printf("%s\n", cmd.shown.c_str());
       if (!problem.empty()) std::printf("  %s\n", problem.c_str());
-      std::printf("  expected (standard output, then standard error):\n%s", Show(cmd.expected).c_str());
+      std::printf("  expected (standard output, then standard error):\n%s",
+                  Show(cmd.expected).c_str());
       std::printf("  actual (exit status %d):\n%s", status, Show(actual).c_str());
     }
     std::filesystem::remove_all(work, ec);
@@ -375,7 +376,8 @@ class Checker {
       usleep(pause);
       if (pause < 20000) pause *= 2;
     }
-    if (WIFEXITED(wstatus)) status = WEXITSTATUS(wstatus);
+    if (WIFEXITED(wstatus))
+      status = WEXITSTATUS(wstatus);
     else if (WIFSIGNALED(wstatus) && problem.empty())
       problem = "the shell was killed by signal " + std::to_string(WTERMSIG(wstatus));
     return ReadFile(outPath) + ReadFile(errPath);

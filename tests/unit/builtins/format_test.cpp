@@ -1,5 +1,6 @@
 // The printf-family formatter: conversions, flags, widths, `*`, precisions, the 16-bit rule,
-// literal text and the rule for which '%' starts a specification, the errors, the caps on widths and precisions.
+// literal text and the rule for which '%' starts a specification, the errors, the caps on widths
+// and precisions.
 #include "builtins/format.h"
 
 #include <gtest/gtest.h>

@@ -73,7 +73,8 @@ Page ParsePage(const std::string& text) {
     if (t.rfind("|", 0) == 0) {
       size_t end = t.find('|', 1);
       // A cell may hold a pipe inside a code span; the checks only need the span's start.
-      page.firstCells.push_back(Trim(t.substr(1, end == std::string::npos ? std::string::npos : end - 1)));
+      page.firstCells.push_back(
+          Trim(t.substr(1, end == std::string::npos ? std::string::npos : end - 1)));
     }
     // Inline code spans: a run of backticks opens one, the same run closes it.
     for (size_t i = 0; i < t.size();) {
@@ -117,15 +118,24 @@ struct Literal {
 char DecodeEscape(const std::string& s, size_t& i) {
   char c = s[i++];
   switch (c) {
-    case 'n': return '\n';
-    case 't': return '\t';
-    case 'r': return '\r';
-    case '0': return '\0';
-    case 'a': return '\a';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'v': return '\v';
-    default: return c;  // \" \\ \' and the rest stand for themselves here
+    case 'n':
+      return '\n';
+    case 't':
+      return '\t';
+    case 'r':
+      return '\r';
+    case '0':
+      return '\0';
+    case 'a':
+      return '\a';
+    case 'b':
+      return '\b';
+    case 'f':
+      return '\f';
+    case 'v':
+      return '\v';
+    default:
+      return c;  // \" \\ \' and the rest stand for themselves here
   }
 }
 
@@ -297,7 +307,8 @@ bool Documented(const Page& page, const Literal& lit) {
   return true;
 }
 
-// --- the checks -----------------------------------------------------------------------------------
+// --- the checks
+// -----------------------------------------------------------------------------------
 
 class Docs : public ::testing::Test {
  protected:
@@ -318,7 +329,8 @@ Page* Docs::diagnostics_ = nullptr;
 TEST_F(Docs, EveryBuiltinFunctionHasAHeading) {
   for (int n = 1; n <= frontend::kBuiltinFunctionCount; ++n) {
     std::string_view name = frontend::BuiltinFunctionName(n);
-    EXPECT_TRUE(HeadingNames(*reference_, name)) << "reference.md has no heading for `" << name << "`";
+    EXPECT_TRUE(HeadingNames(*reference_, name))
+        << "reference.md has no heading for `" << name << "`";
   }
 }
 
@@ -326,7 +338,8 @@ TEST_F(Docs, EveryBuiltinVariableHasATableRow) {
   std::vector<std::string> names = {"vargc", "vargv"};
   for (int i = 0; i < vars::kBuiltinCount; ++i) names.emplace_back(vars::BuiltinName(i));
   for (const std::string& name : names) {
-    EXPECT_TRUE(RowNames(*reference_, name)) << "reference.md has no table row for `" << name << "`";
+    EXPECT_TRUE(RowNames(*reference_, name))
+        << "reference.md has no table row for `" << name << "`";
   }
 }
 
@@ -348,10 +361,12 @@ TEST_F(Docs, EveryMessageIsListed) {
   std::vector<Literal> messages = MessageLiterals();
   // The extraction itself must see the messages, or this check would pass on nothing.
   auto has = [&](std::string_view text) {
-    return std::any_of(messages.begin(), messages.end(), [&](const Literal& l) { return l.text == text; });
+    return std::any_of(messages.begin(), messages.end(),
+                       [&](const Literal& l) { return l.text == text; });
   };
   ASSERT_TRUE(has("Invalid Option.")) << "no message literals were found under " << kSourceDir;
-  ASSERT_TRUE(has("Variable Argument Keyword In User Function Defined Without Variable Number Of Arguments."))
+  ASSERT_TRUE(has(
+      "Variable Argument Keyword In User Function Defined Without Variable Number Of Arguments."))
       << "adjacent literals are not joined";
   for (const Literal& lit : messages) {
     EXPECT_TRUE(Documented(*diagnostics_, lit))

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "compiler/codegen.h"
 #include "compiler/compiler.h"
 #include "frontend/program_source.h"
-#include "compiler/codegen.h"
 #include "interp/interpreter.h"
 #include "interp/vm.h"
 #include "values/convert.h"

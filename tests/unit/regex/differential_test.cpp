@@ -265,24 +265,21 @@ TEST(Differential, ScanSpendsTheEndBudgetAsTheAttemptsWould) {
 // Hand-picked cases where failed attempts reach the end of the subject: the end budget, twins
 // in one state, zero-length matches at the end, match-end marks, start anchors.
 TEST(Differential, ScanAgreesWhereAttemptsReachTheEnd) {
-  const char* patterns[] = {"a*b",          "a*($)x|b",        "a.($)($)q|b",   "a*($)($)x|c",
-                            "[ab]*($)x|b$", "a*\\0x|b",        "(a|$)*x",       "a*($)*x|ab",
-                            "a+$|b",        "a*b@c|a",         "^a*b|a*c",      "(^|a)a*b",
-                            "[^b]*b|a$",    "a*b|c|a*(a|$)@x", "(ab|a)*c",      "a*\\0\\0x|$",
-                            "[a-c]*d|b",    ".*x|a@b",         "a*(b|$)(c|$)z", "(a|b)*ab(a|b)*c",
-                            // The loop leads back into the start state, or where the attempt
-                            // from a later origin goes, so that attempts from two origins go on
-                            // as one: on xaac and xababc the two reach the end together and
-                            // spend the whole end budget there, so the empty match at the end is
-                            // never reached. With the b alternatives, on xababc, the attempt from
-                            // the b between the two origins matches first (bab before the end;
-                            // babc at the end, where it takes the last unit of the budget).
-                            "a*(c($)b|$)",  "(ab)*(c($)b|$)", "(ab)*(c($)b|$)|bab",
-                            "(ab)*(c($)b|$)|b[abc]*($)"};
-  const char* subjects[] = {"",    "a",     "aa",    "aaa",     "ab",   "ba",
-                            "aab", "aaab",  "bbb",   "aaaa\na", "abab", "aaaac",
-                            "abc", "aabab", "ababc", "cab",     "aaaab", "xaac",
-                            "xababc"};
+  const char* patterns[] = {
+      "a*b", "a*($)x|b", "a.($)($)q|b", "a*($)($)x|c", "[ab]*($)x|b$", "a*\\0x|b", "(a|$)*x",
+      "a*($)*x|ab", "a+$|b", "a*b@c|a", "^a*b|a*c", "(^|a)a*b", "[^b]*b|a$", "a*b|c|a*(a|$)@x",
+      "(ab|a)*c", "a*\\0\\0x|$", "[a-c]*d|b", ".*x|a@b", "a*(b|$)(c|$)z", "(a|b)*ab(a|b)*c",
+      // The loop leads back into the start state, or where the attempt
+      // from a later origin goes, so that attempts from two origins go on
+      // as one: on xaac and xababc the two reach the end together and
+      // spend the whole end budget there, so the empty match at the end is
+      // never reached. With the b alternatives, on xababc, the attempt from
+      // the b between the two origins matches first (bab before the end;
+      // babc at the end, where it takes the last unit of the budget).
+      "a*(c($)b|$)", "(ab)*(c($)b|$)", "(ab)*(c($)b|$)|bab", "(ab)*(c($)b|$)|b[abc]*($)"};
+  const char* subjects[] = {"",      "a",   "aa",      "aaa",  "ab",    "ba",  "aab",
+                            "aaab",  "bbb", "aaaa\na", "abab", "aaaac", "abc", "aabab",
+                            "ababc", "cab", "aaaab",   "xaac", "xababc"};
   for (const char* pattern : patterns) {
     ProgramPtr p = CompileExpression(pattern, nullptr);
     ASSERT_TRUE(p) << pattern;

@@ -18,8 +18,7 @@ struct ReferenceTrace {
 };
 
 inline SearchResult ReferenceSearch(const RegexProgram& p, std::string_view subject, bool longest,
-                                    bool anchored, bool atStart,
-                                    ReferenceTrace* trace = nullptr) {
+                                    bool anchored, bool atStart, ReferenceTrace* trace = nullptr) {
   ReferenceTrace unused;
   if (!trace) trace = &unused;
   bool steppedOnTheEnd = false;

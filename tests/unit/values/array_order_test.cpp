@@ -130,9 +130,17 @@ class ArrayOrder : public ::testing::TestWithParam<Space> {
   }
 
   MKey randomKey() {
-    static const char* const texts[] = {"",         "a",         "ab",  "abcdefg", "abcdefh",
-                                        "abcdefgh", "abcdefgh1", "b",   "\xe9t\xe9",
-                                        "a much longer key text", "\xff\xff\xff\xff\xff\xff\xff\xff"};
+    static const char* const texts[] = {"",
+                                        "a",
+                                        "ab",
+                                        "abcdefg",
+                                        "abcdefh",
+                                        "abcdefgh",
+                                        "abcdefgh1",
+                                        "b",
+                                        "\xe9t\xe9",
+                                        "a much longer key text",
+                                        "\xff\xff\xff\xff\xff\xff\xff\xff"};
     const Space& sp = GetParam();
     MKey k;
     if (!sp.texts || rng() % 3) {
@@ -319,19 +327,19 @@ TEST_P(ArrayOrder, RandomChangesAndWalksMatchTheModel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KeySpaces, ArrayOrder,
-    ::testing::Values(Space{"few keys, deep", -2, 2, 4, 6000},
-                      Space{"many keys, shallow", -300, 300, 2, 6000},
-                      Space{"many keys, one level", -2000, 2000, 1, 6000},
-                      Space{"keys one to eight", 1, 8, 1, 6000, false},
-                      Space{"keys one to twelve, two levels", 1, 12, 2, 6000, false}),
-    [](const ::testing::TestParamInfo<Space>& info) {
-      std::string n;
-      for (const char* p = info.param.what; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(KeySpaces, ArrayOrder,
+                         ::testing::Values(Space{"few keys, deep", -2, 2, 4, 6000},
+                                           Space{"many keys, shallow", -300, 300, 2, 6000},
+                                           Space{"many keys, one level", -2000, 2000, 1, 6000},
+                                           Space{"keys one to eight", 1, 8, 1, 6000, false},
+                                           Space{"keys one to twelve, two levels", 1, 12, 2, 6000,
+                                                 false}),
+                         [](const ::testing::TestParamInfo<Space>& info) {
+                           std::string n;
+                           for (const char* p = info.param.what; *p; ++p)
+                             if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
+                           return n;
+                         });
 
 }  // namespace
 }  // namespace vorin::values

@@ -1000,8 +1000,7 @@ TEST_F(ArrayTest, MillionTextKeys) {
   };
   char buf[32];
   auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kCount; ++i)
-    GetElement(a, KeyRef::ofText(keyText(i, buf)), arrays).setInt(i);
+  for (int i = 0; i < kCount; ++i) GetElement(a, KeyRef::ofText(keyText(i, buf)), arrays).setInt(i);
   auto inserted = std::chrono::steady_clock::now();
   long long sum = 0;
   for (int i = 0; i < kCount; ++i) {

@@ -113,13 +113,13 @@ TEST_F(ConvertTest, FloatsFormatThroughOfmt) {
       {"%u", -1.0, "65535"},
       {"%lx", -1.0, "ffffffff"},
       {"%5.1e", 12345.0, "1.2e+04"},
-      {"%s", 2.5, "2.5"},    // no numeric conversion letter: %.6g
+      {"%s", 2.5, "2.5"},  // no numeric conversion letter: %.6g
       {"", 2.5, "2.5"},
       {"abc", 2.5, "2.5"},
-      {"n=%.1f", 2.25, "n=2.2"},     // literal text before the conversion stays
-      {"%%%.1f", 2.5, "%2.5"},       // %% is a literal percent sign
-      {"%s%.1f", 2.5, "%s2.5"},      // an earlier conversion gets no value: kept as text
-      {"%*f", 2.5, "2.5"},           // a star width cannot be served: %.6g
+      {"n=%.1f", 2.25, "n=2.2"},  // literal text before the conversion stays
+      {"%%%.1f", 2.5, "%2.5"},    // %% is a literal percent sign
+      {"%s%.1f", 2.5, "%s2.5"},   // an earlier conversion gets no value: kept as text
+      {"%*f", 2.5, "2.5"},        // a star width cannot be served: %.6g
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.ofmt);
@@ -153,11 +153,10 @@ TEST(NumberRecogniser, AlternativesAndLengths) {
     int alternative;
   };
   Row rows[] = {
-      {"12", 2, 1},     {"-12", 3, 1},       {"+7x", 2, 1},    {"1.", 2, 2},
-      {".5", 2, 2},     {"-1.50", 5, 2},     {"1e5", 3, 3},    {"1.5D2", 5, 3},
-      {"2.e+3", 5, 3},  {"1e1234", 5, 3},    {"12e", 2, 1},    {"12e+", 2, 1},
-      {".", 0, 0},      {"+", 0, 0},         {"abc", 0, 0},    {"", 0, 0},
-      {" 12", 0, 0},    {".e5", 0, 0},
+      {"12", 2, 1},    {"-12", 3, 1},  {"+7x", 2, 1},   {"1.", 2, 2},    {".5", 2, 2},
+      {"-1.50", 5, 2}, {"1e5", 3, 3},  {"1.5D2", 5, 3}, {"2.e+3", 5, 3}, {"1e1234", 5, 3},
+      {"12e", 2, 1},   {"12e+", 2, 1}, {".", 0, 0},     {"+", 0, 0},     {"abc", 0, 0},
+      {"", 0, 0},      {" 12", 0, 0},  {".e5", 0, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
@@ -224,10 +223,10 @@ TEST(NumericIfNumber, OnlyWholeNumbersBecomeNumeric) {
     double value;
   };
   Row rows[] = {
-      {"12", true, ValueKind::Integer, 12},  {"1.50", true, ValueKind::Float, 1.5},
-      {"1e5", true, ValueKind::Float, 1e5},  {"-3", true, ValueKind::Integer, -3},
-      {" 12", false, ValueKind::None, 0},    {"12 ", false, ValueKind::None, 0},
-      {"12e", false, ValueKind::None, 0},    {"", false, ValueKind::None, 0},
+      {"12", true, ValueKind::Integer, 12}, {"1.50", true, ValueKind::Float, 1.5},
+      {"1e5", true, ValueKind::Float, 1e5}, {"-3", true, ValueKind::Integer, -3},
+      {" 12", false, ValueKind::None, 0},   {"12 ", false, ValueKind::None, 0},
+      {"12e", false, ValueKind::None, 0},   {"", false, ValueKind::None, 0},
       {"0x10", false, ValueKind::None, 0},
   };
   for (const Row& r : rows) {
