@@ -139,7 +139,26 @@ class Annotator {
       case Op::BinaryConst:
         return join(op(i.a), constant(static_cast<size_t>(i.c)));
       case Op::CompareConstJump:
-        return join(op(CodeNumber(Code::Less) + (i.a & 7)), constant(i.b));
+        return join(op(CodeNumber(compiler::CompareJumpComparison(i.a))), constant(i.b));
+      case Op::FieldConst:
+        return "$" + std::to_string(i.b);
+      case Op::GlobalBinaryConst:
+      case Op::GlobalCompareConst:
+        return join(join(global(i.b), op(i.a)), constant(static_cast<size_t>(i.c)));
+      case Op::GlobalCompareConstJump: {
+        const Instr* more = operands(i);
+        return join(join(global(i.b), op(CodeNumber(compiler::CompareJumpComparison(i.a)))),
+                    more ? constant(static_cast<size_t>(more->c)) : "?");
+      }
+      case Op::AssignGlobalBinaryConst: {
+        const Instr* more = operands(i);
+        std::string target = join(global(i.b), i.a == 0 ? std::string("=") : op(i.a) + "=");
+        if (!more) return join(target, "?");
+        return join(join(join(target, global(more->b)), op(more->a)),
+                    constant(static_cast<size_t>(i.c)));
+      }
+      case Op::StepGlobalJump:
+        return global(i.b);
       case Op::PushRegexMatch:
         return regex(i.b);
       case Op::PushGlobal:
@@ -178,6 +197,13 @@ class Annotator {
 
  private:
   static std::string join(std::string a, const std::string& b) { return a + " " + b; }
+
+  // The Operands instruction that carries the rest of `i`'s operands, or null.
+  const Instr* operands(const Instr& i) const {
+    const size_t at = static_cast<size_t>(&i - unit_.code.data());
+    if (at + 1 >= unit_.code.size() || unit_.code[at + 1].op != Op::Operands) return nullptr;
+    return &unit_.code[at + 1];
+  }
 
   std::string op(int code) const {
     const char* t = OperatorText(code);
