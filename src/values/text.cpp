@@ -147,7 +147,8 @@ Text Text::immortal(std::string_view s) {
 }
 
 Text PermanentTexts::make(std::string_view s) {
-  reps_.reserve(reps_.size() + 1);  // so that a failed push cannot lose the new rep
+  // Room first, growing geometrically, so that a failed push cannot lose the new rep.
+  if (reps_.size() == reps_.capacity()) reps_.reserve(reps_.empty() ? 64 : 2 * reps_.size());
   TextRep* r = Uncounted(s);
   reps_.push_back(r);
   return Text::adopt(r);
