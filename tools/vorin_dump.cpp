@@ -61,53 +61,6 @@ std::string Quoted(std::string_view s, char quote) {
   return out;
 }
 
-const char* OperatorText(int code) {
-  switch (static_cast<Code>(code)) {
-    case Code::Mul:
-      return "*";
-    case Code::Div:
-      return "/";
-    case Code::Mod:
-      return "%";
-    case Code::Plus:
-      return "+";
-    case Code::Minus:
-      return "-";
-    case Code::ShiftLeft:
-      return "<<";
-    case Code::ShiftRight:
-      return ">>";
-    case Code::Less:
-      return "<";
-    case Code::LessEqual:
-      return "<=";
-    case Code::Greater:
-      return ">";
-    case Code::GreaterEqual:
-      return ">=";
-    case Code::Equal:
-      return "==";
-    case Code::NotEqual:
-      return "!=";
-    case Code::BitAnd:
-      return "&";
-    case Code::BitXor:
-      return "@";
-    case Code::BitOr:
-      return "|";
-    case Code::Match:
-      return "~~";
-    case Code::NoMatch:
-      return "!~";
-    case Code::Power:
-      return "^";
-    case Code::Concat:
-      return "cat";
-    default:
-      return nullptr;
-  }
-}
-
 const char* RequestText(int code) {
   switch (static_cast<Code>(code)) {
     case Code::Next:
@@ -206,7 +159,7 @@ class Annotator {
   }
 
   std::string op(int code) const {
-    const char* t = OperatorText(code);
+    const char* t = values::OperatorSpelling(static_cast<Code>(code));
     return t ? t : "op" + std::to_string(code);
   }
 

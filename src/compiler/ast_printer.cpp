@@ -4,69 +4,17 @@
 #include <cstdio>
 
 #include "frontend/builtin_names.h"
+#include "values/codes.h"
 #include "vars/variable_table.h"
 
 namespace vorin::compiler {
 
 namespace {
 
+// Every operator node has a spelling; "?" marks a tree the parser should never build.
 const char* OperatorText(Code c) {
-  switch (c) {
-    case Code::Mul:
-      return "*";
-    case Code::Div:
-      return "/";
-    case Code::Mod:
-      return "%";
-    case Code::Plus:
-      return "+";
-    case Code::Minus:
-      return "-";
-    case Code::ShiftLeft:
-      return "<<";
-    case Code::ShiftRight:
-      return ">>";
-    case Code::Less:
-      return "<";
-    case Code::LessEqual:
-      return "<=";
-    case Code::Greater:
-      return ">";
-    case Code::GreaterEqual:
-      return ">=";
-    case Code::Equal:
-      return "==";
-    case Code::NotEqual:
-      return "!=";
-    case Code::Complement:
-      return "~";
-    case Code::BitAnd:
-      return "&";
-    case Code::BitXor:
-      return "@";
-    case Code::BitOr:
-      return "|";
-    case Code::Not:
-      return "!";
-    case Code::And:
-      return "&&";
-    case Code::Or:
-      return "||";
-    case Code::Match:
-      return "~~";
-    case Code::NoMatch:
-      return "!~";
-    case Code::Increment:
-      return "++";
-    case Code::Decrement:
-      return "--";
-    case Code::Power:
-      return "^";
-    case Code::Concat:
-      return "cat";
-    default:
-      return "?";
-  }
+  const char* t = values::OperatorSpelling(c);
+  return t ? t : "?";
 }
 
 class Printer {

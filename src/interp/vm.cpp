@@ -828,11 +828,7 @@ namespace {
         ValueCell* left = stack.PopCell();
         bool result =
             compareValues(compiler::CompareJumpComparison(in.a), *left, unit.constants[in.b]);
-        if (compiler::CompareJumpTrace(in.a) != compiler::kTraceNone && traceOn()) {
-          ValueCell value;
-          value.setInt(result ? 1 : 0);
-          traceStatement(compiler::CompareJumpTrace(in.a), &value);
-        }
+        traceCondition(in.a, result);
         if (!result) ip = code + in.c;
         break;
       }
@@ -887,11 +883,7 @@ namespace {
         if (stack.count() == vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
         bool result = compareValues(compiler::CompareJumpComparison(in.a),
                                     variables.VariableCell(in.b), unit.constants[more.c]);
-        if (compiler::CompareJumpTrace(in.a) != compiler::kTraceNone && traceOn()) {
-          ValueCell value;
-          value.setInt(result ? 1 : 0);
-          traceStatement(compiler::CompareJumpTrace(in.a), &value);
-        }
+        traceCondition(in.a, result);
         if (!result) ip = code + in.c;
         break;
       }

@@ -62,6 +62,14 @@ class Vm {
   void trace(std::string_view keyword, const values::ValueCell* value);
   // The same for the keyword of a statement, by its TraceWord.
   void traceStatement(uint8_t word, const values::ValueCell* value);
+  // A fused compare-and-jump condition (operand a as CompareJumpOperand packs it) offers its
+  // statement's keyword with the condition's value, as the unfused condition does.
+  void traceCondition(uint8_t a, bool result) {
+    if (compiler::CompareJumpTrace(a) == compiler::kTraceNone || !traceOn()) return;
+    values::ValueCell value;
+    value.setInt(result ? 1 : 0);
+    traceStatement(compiler::CompareJumpTrace(a), &value);
+  }
   // Whether TRACE can select anything: checked on every traced statement, so the usual case
   // (TRACE is the Integer 0) costs two compares.
   bool traceOn() const {

@@ -99,6 +99,67 @@ constexpr int CodeNumber(Code c) {
   return static_cast<int>(c);
 }
 
+// How the program writes an operator (`cat` for the concatenation, which has no sign); null for
+// a code that is no operator. For the syntax-tree printer and the developer's dump tool.
+constexpr const char* OperatorSpelling(Code c) {
+  switch (c) {
+    case Code::Mul:
+      return "*";
+    case Code::Div:
+      return "/";
+    case Code::Mod:
+      return "%";
+    case Code::Plus:
+      return "+";
+    case Code::Minus:
+      return "-";
+    case Code::ShiftLeft:
+      return "<<";
+    case Code::ShiftRight:
+      return ">>";
+    case Code::Less:
+      return "<";
+    case Code::LessEqual:
+      return "<=";
+    case Code::Greater:
+      return ">";
+    case Code::GreaterEqual:
+      return ">=";
+    case Code::Equal:
+      return "==";
+    case Code::NotEqual:
+      return "!=";
+    case Code::Complement:
+      return "~";
+    case Code::BitAnd:
+      return "&";
+    case Code::BitXor:
+      return "@";
+    case Code::BitOr:
+      return "|";
+    case Code::Not:
+      return "!";
+    case Code::And:
+      return "&&";
+    case Code::Or:
+      return "||";
+    case Code::Match:
+      return "~~";
+    case Code::NoMatch:
+      return "!~";
+    case Code::Increment:
+      return "++";
+    case Code::Decrement:
+      return "--";
+    case Code::Power:
+      return "^";
+    case Code::Concat:
+      return "cat";
+    default:
+      return nullptr;
+  }
+}
+
 // The six comparisons are consecutive, Less to NotEqual: a fused compare-and-jump instruction
 // keeps the comparison as its distance from Less in three bits (compiler/bytecode.h).
 static_assert(CodeNumber(Code::LessEqual) == CodeNumber(Code::Less) + 1 &&
