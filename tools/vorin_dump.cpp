@@ -112,6 +112,24 @@ class Annotator {
       }
       case Op::StepGlobalJump:
         return global(i.b);
+      case Op::LocalBinaryConst:
+      case Op::LocalCompareConst: {
+        const Instr* more = operands(i);
+        return join(join(local(i.b, i.c), op(i.a)),
+                    more ? constant(static_cast<size_t>(more->c)) : "?");
+      }
+      case Op::LocalCompareConstJump: {
+        const Instr* more = operands(i);
+        if (!more) return "?";
+        return join(join(local(i.b, more->c), op(CodeNumber(compiler::CompareJumpComparison(i.a)))),
+                    constant(more->b));
+      }
+      case Op::BinaryLocal:
+      case Op::CompareLocal:
+        return join(op(i.a), local(i.b, i.c));
+      case Op::BinaryGlobal:
+      case Op::CompareGlobal:
+        return join(op(i.a), global(i.b));
       case Op::PushRegexMatch:
         return regex(i.b);
       case Op::PushGlobal:

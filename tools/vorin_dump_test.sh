@@ -35,7 +35,7 @@ if "$dump" -f "$work/prog" >"$work/out" 2>"$work/err"; then
   expect_line "$work/out" '^rule 1 pattern:$' "pattern unit"
   expect_line "$work/out" 'PushRegexMatch .*; /b\+c/$' "regular expression shown"
   expect_line "$work/out" '^function twice:$' "function unit"
-  expect_line "$work/out" 'PushLocal .*; a$' "parameter named"
+  expect_line "$work/out" 'LocalBinaryConst .*; a \* 2$' "parameter named in a fused instruction"
   [ -s "$work/err" ] && fail "a clean program wrote on standard error: $(cat "$work/err")"
 else
   fail "the program was not dumped (status $?): $(cat "$work/err")"

@@ -93,7 +93,20 @@ enum class Op : uint8_t {
   // the Operands after it holds op2 in a and w in b.
   AssignGlobalBinaryConst,
   StepGlobalJump,  // a, b: as StepGlobal; c: target. The step of a for loop and its jump back
-  Operands,        // more operands of the instruction before it; never run
+  // `l op constant` of a local: a: operator or comparison code; b: index, c: LocalOperand; the
+  // Operands after it holds the constant in c.
+  LocalBinaryConst,
+  LocalCompareConst,
+  // `l op constant` of a local as a condition: a = CompareJumpOperand(trace keyword, comparison),
+  // b: index, c: target when false; the Operands after it holds the constant in b and the
+  // LocalOperand in c.
+  LocalCompareConstJump,
+  // `x op v` with v a plain variable read straight from its cell: x is on the stack (no Hold).
+  BinaryLocal,    // a: operator code; b: index, c: LocalOperand; the Operands after: b left count
+  BinaryGlobal,   // a: operator code; b: variable; c: left subscript count
+  CompareLocal,   // a: comparison code; b: index, c: LocalOperand
+  CompareGlobal,  // a: comparison code; b: variable
+  Operands,       // more operands of the instruction before it; never run
   End,
 };
 

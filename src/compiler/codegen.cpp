@@ -150,6 +150,17 @@ class Generator {
       emit(Op::Operands, 0, 0, cmp.c);
       return;
     }
+    const size_t n = u_.code.size();
+    if (n >= 2 && u_.code[n - 2].op == Op::LocalCompareConst && u_.code[n - 1].c < 65536 &&
+        lastBound_ != n && lastBound_ != n - 1) {
+      const Instr cmp = u_.code[n - 2];
+      const uint16_t constantIndex = static_cast<uint16_t>(u_.code[n - 1].c);
+      u_.code.resize(n - 2);
+      emitTo(Op::LocalCompareConstJump, label, CompareJumpOperand(trace, OperandCode(cmp.a)),
+             cmp.b);
+      emit(Op::Operands, 0, constantIndex, cmp.c);
+      return;
+    }
     if (!u_.code.empty() && u_.code.back().op == Op::CompareConst && lastBound_ != u_.code.size() &&
         u_.code.back().c < 65536) {
       Instr& cmp = u_.code.back();
@@ -355,6 +366,23 @@ void Generator::binaryTail(const Expr* e, int leftCount) {
     }
     return;
   }
+  const Expr* r = e->b;
+  if (r->kind == ExprKind::Local ||
+      (r->kind == ExprKind::Global && r->index != vars::kNF && !regexTestsRecord())) {
+    // A plain variable as the right operand is read from its cell where the operator runs.
+    line(e->line);
+    const bool local = r->kind == ExprKind::Local;
+    const int32_t where = local ? localOperand(r->level) : 0;
+    if (IsComparison(e->op)) {
+      emit(local ? Op::CompareLocal : Op::CompareGlobal, CodeOperand(e->op), r->index, where);
+    } else if (local) {
+      emit(Op::BinaryLocal, CodeOperand(e->op), r->index, where);
+      emit(Op::Operands, 0, static_cast<uint16_t>(leftCount));
+    } else {
+      emit(Op::BinaryGlobal, CodeOperand(e->op), r->index, leftCount);
+    }
+    return;
+  }
   emit(Op::Hold);
   expression(e->b);
   line(e->line);
@@ -553,6 +581,12 @@ void Generator::expression(const Expr* e) {
         emit(IsComparison(first->op) ? Op::GlobalCompareConst : Op::GlobalBinaryConst,
              CodeOperand(first->op), x->index, constantOf(first->b));
         ++it;
+      } else if (x->kind == ExprKind::Local && IsPlainConstant(first->b)) {
+        line(first->line);
+        emit(IsComparison(first->op) ? Op::LocalCompareConst : Op::LocalBinaryConst,
+             CodeOperand(first->op), x->index, localOperand(x->level));
+        emit(Op::Operands, 0, 0, constantOf(first->b));
+        ++it;
       } else {
         expression(x);
       }
@@ -583,7 +617,7 @@ void Generator::expression(const Expr* e) {
     case ExprKind::Conditional: {
       int otherwise = newLabel(), end = newLabel();
       expression(e->a);
-      emitTo(Op::JumpIfFalse, otherwise);
+      conditionJump(otherwise, kTraceNone);
       list(e->b);
       emitTo(Op::Jump, end);
       bind(otherwise);
@@ -1052,6 +1086,13 @@ const char* OpName(Op op) {
                                       "GlobalCompareConstJump",
                                       "AssignGlobalBinaryConst",
                                       "StepGlobalJump",
+                                      "LocalBinaryConst",
+                                      "LocalCompareConst",
+                                      "LocalCompareConstJump",
+                                      "BinaryLocal",
+                                      "BinaryGlobal",
+                                      "CompareLocal",
+                                      "CompareGlobal",
                                       "Operands",
                                       "End"};
   static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::End) + 1);

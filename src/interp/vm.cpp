@@ -328,24 +328,23 @@ bool Vm::caseMatches(const ValueCell& label, const ValueCell& value) {
 namespace {
 
 // `left op right` into a new temporary when both are numbers (or the left one unset beside a
-// number): the result is worked out aside and pushed after, since the right operand may be the
-// temporary of the very slot the result goes to. A variable given as the right operand is
-// converted in place, as the general rule does. False (nothing done) when the general rules are
-// needed.
+// number): the result is worked out aside, in `work`, and pushed after, since the right operand
+// may be the temporary of the very slot the result goes to. A variable given as the right operand
+// is converted in place, as the general rule does. False (nothing done) when the general rules
+// are needed. `work` (and `workRight` below) only ever hold numbers, so they need no release and
+// cost no construction.
 [[gnu::always_inline]] inline bool QuickOperator(AssignOp op, const ValueCell& left,
                                                  ValueCell& right, vars::EvalStack& stack,
-                                                 const vars::AssignContext& ctx) {
+                                                 const vars::AssignContext& ctx, ValueCell& work) {
   if (left.keys || right.keys || !vars::QuickArithmeticApplies(op, left.kind, right.kind)) {
     return false;
   }
-  ValueCell result;
-  result.kind = left.kind;
-  result.value = left.value;  // a number or nothing: no text to share
-  vars::QuickArithmetic(op, result, right, ctx);
+  work.kind = left.kind;
+  work.value = left.value;  // a number or nothing: no text to share
+  vars::QuickArithmetic(op, work, right, ctx);
   ValueCell& out = stack.PushTemp();
-  out.kind = result.kind;
-  out.value = result.value;
-  result.kind = ValueKind::None;
+  out.kind = work.kind;
+  out.value = work.value;
   return true;
 }
 
@@ -354,21 +353,20 @@ namespace {
 [[gnu::always_inline]] inline bool QuickOperatorConst(AssignOp op, const ValueCell& left,
                                                       const ValueCell& constant,
                                                       vars::EvalStack& stack,
-                                                      const vars::AssignContext& ctx) {
+                                                      const vars::AssignContext& ctx,
+                                                      ValueCell& work, ValueCell& workRight) {
   if (left.keys || constant.kind < ValueKind::Integer ||
       !vars::QuickArithmeticApplies(op, left.kind, constant.kind)) {
     return false;
   }
-  ValueCell result, right;
-  result.kind = left.kind;
-  result.value = left.value;
-  right.kind = constant.kind;
-  right.value = constant.value;
-  vars::QuickArithmetic(op, result, right, ctx);
+  work.kind = left.kind;
+  work.value = left.value;
+  workRight.kind = constant.kind;
+  workRight.value = constant.value;
+  vars::QuickArithmetic(op, work, workRight, ctx);
   ValueCell& out = stack.PushTemp();
-  out.kind = result.kind;
-  out.value = result.value;
-  result.kind = ValueKind::None;
+  out.kind = work.kind;
+  out.value = work.value;
   return true;
 }
 
@@ -385,22 +383,22 @@ namespace {
   const values::ConvertEnv& env = in_.convertEnv();
   const vars::AssignContext& actx = in_.assignContext();
   // Whatever the unit leaves behind (stack entries, local levels, walks, switches) goes when
-  // it ends, however it ends.
+  // it ends, however it ends: `leave` for a return or a request, the handler below for an error
+  // (it costs nothing while no error is thrown), End for a normal end.
+  const Unit* const u = &unit;
   const int stackBase = stack.count();
   const int levelBase = variables.levelCount();
   const size_t heldBase = held_.size(), walkBase = walks_.size(), switchBase = switches_.size(),
                keepBase = keep_.size();
-  bool normalEnd = false;
-  values::ScopeExit unwind{[&, this] {
-    // A unit that ran to its end left everything balanced but its kept values (done at End).
-    if (normalEnd) return;
+  auto leave = [&, this ](Outcome o) __attribute__((always_inline)) {
     stack.truncate(stackBase);
     while (variables.levelCount() > levelBase) variables.popLevel();
     if (held_.size() > heldBase) held_.resize(heldBase);
     if (walks_.size() > walkBase) walks_.resize(walkBase);
     if (switches_.size() > switchBase) switches_.resize(switchBase);
     if (keep_.size() > keepBase) keep_.resize(keepBase);
-  }};
+    return o;
+  };
   // The end of a statement (its values popped): nothing refers to the temporaries kept for it
   // any more, unless an array walk of this unit still runs over one of them; and released
   // elements can go once no reference can be left: nothing on the stack or held, no walk (its
@@ -419,531 +417,580 @@ namespace {
     bool result;
     return QuickCompare(op, l, r, result) ? result : compareCells(op, l, r);
   };
-  const Instr* code = unit.code.data();
+  // `left op constant` into a new temporary (the room for it checked by the caller).
+  auto binaryConst = [&, this ](AssignOp op, ValueCell & left, int leftCount, const ValueCell& k)
+      __attribute__((always_inline)) {
+    if (QuickOperatorConst(op, left, k, stack, actx, quickLeft_, quickRight_)) return;
+    constantOperand_.copyScalarFrom(k);
+    ValueCell& result =
+        vars::BinaryOperatorStep(actx, op, left, leftCount, constantOperand_, 0, scratch_);
+    ValueCell moved = std::move(result);
+    stack.PushTemp() = std::move(moved);
+  };
+  const Instr* const code = u->code.data();
   const Instr* ip = code;
   KeyRef* const keys = keys_;  // a member: this frame recurses through user calls
-  for (;;) {
-    const Instr& in = *ip++;
-    switch (in.op) {
-      case Op::Line:
-        reporter.location().currentActionLine = in.c;
-        break;
-      case Op::PushConst:
-        stack.PushTemp().copyScalarFrom(unit.constants[in.c]);
-        break;
-      case Op::PushRegexMatch:
-        matchRecord(in.b);
-        break;
-      case Op::PushGlobal:
-        stack.PushCell(&variables.VariableCell(in.b));
-        break;
-      case Op::PushGlobalPattern: {
-        ValueCell& c = variables.VariableCell(in.b);
-        if (c.kind == ValueKind::Regex) {
-          matchRecord(c.value.re);
-        } else {
-          stack.PushCell(&c);
-        }
-        break;
-      }
-      case Op::PushLocal:
-        stack.PushCell(&localCell(in.b, in.c));
-        break;
-      case Op::PushNF:
-        stack.PushCell(&in_.globalCell(vars::kNF));
-        break;
-      case Op::PushNone:
-        stack.PushTemp();
-        break;
-      case Op::Field: {
-        ValueCell* v = stack.PopCell();
-        int n = static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(ScalarOf(*v), env)));
-        if (n < 0) {
-          n = CellToInteger(in_.globalCell(vars::kNF), env);
-          if (n < 0) n = 0;
-        }
-        if (n >= input::FieldTable::kFieldCount) n = input::FieldTable::kFieldCount - 1;
-        stack.PushCell(&in_.fields.field(n));
-        break;
-      }
-      case Op::MatchedText: {
-        ValueCell* v = stack.PopCell();
-        if (CellToInteger(ScalarOf(*v), env) != 0)
-          reporter.fatal("'$$' will accept '0' argument only.", 4);
-        in_.matchedText.setNone();
-        if (in_.lastMatchLength > 0) {
-          std::string_view record = in_.fields.recordText();
-          size_t start = static_cast<size_t>(in_.lastMatchStart);
-          if (start < record.size()) {
-            in_.matchedText.setText(record.substr(start, in_.lastMatchLength));
+  // The keys of the top n entries (below height `top`) into keys[0, n).
+  auto gatherKeys = [&](int n, int top) __attribute__((always_inline)) {
+    for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
+  };
+  try {
+    for (;;) {
+      const Instr& in = *ip++;
+      switch (in.op) {
+        case Op::Line:
+          reporter.location().currentActionLine = in.c;
+          break;
+        case Op::PushConst:
+          stack.PushTemp().copyScalarFrom(u->constants[in.c]);
+          break;
+        case Op::PushRegexMatch:
+          matchRecord(in.b);
+          break;
+        case Op::PushGlobal:
+          stack.PushCell(&variables.VariableCell(in.b));
+          break;
+        case Op::PushGlobalPattern: {
+          ValueCell& c = variables.VariableCell(in.b);
+          if (c.kind == ValueKind::Regex) {
+            matchRecord(c.value.re);
+          } else {
+            stack.PushCell(&c);
           }
-        }
-        stack.PushCell(&in_.matchedText);
-        break;
-      }
-      case Op::Subscript: {
-        int n = in.a;
-        int top = stack.count();
-        for (int i = 0; i < n; ++i)
-          keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
-        ValueCell* base = stable(stack.entry(top - n - 1));
-        ValueCell* element =
-            base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), arrays) : nullptr;
-        stack.truncate(top - n - 1);
-        stack.PushCell(element);
-        break;
-      }
-      case Op::Pop:
-        stack.truncate(stack.count() - in.b);
-        statementDone();
-        break;
-      case Op::Hold: {
-        ValueCell* v = stack.PopCell();
-        Held& h = held_.emplace_back();
-        if (v->name) {
-          h.ref = v;
-        } else {
-          h.temp = std::move(*v);
-        }
-        break;
-      }
-      case Op::Negate:
-        negate(false);
-        break;
-      case Op::Complement:
-        negate(true);
-        break;
-      case Op::Not: {
-        bool t = CellTruth(ScalarOf(*stack.PopCell()));
-        stack.PushTemp().setInt(t ? 0 : 1);
-        break;
-      }
-      case Op::PreStep: {
-        ValueCell* c = stack.PopCell();
-        step(*c, in.a ? 1 : -1, in.b != 0);
-        stack.PushCell(c);
-        break;
-      }
-      case Op::PostStep: {
-        ValueCell* c = stack.PopCell();
-        ValueCell old;
-        if (!in.b && values::IsArray(*c)) {
-          values::CopyArray(old, *c);
-        } else {
-          old.copyScalarFrom(*c);
-        }
-        step(*c, in.a ? 1 : -1, in.b != 0);
-        stack.PushTemp() = std::move(old);
-        break;
-      }
-      case Op::Binary: {
-        ValueCell* right = stack.PopCell();
-        // The operator pushes its two operands again before it assigns: the stack must have room.
-        if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
-        Held& h = held_.back();
-        ValueCell& left = h.ref ? *h.ref : h.temp;
-        const auto op = static_cast<AssignOp>(in.a);
-        if (QuickOperator(op, left, *right, stack, actx)) {
-          held_.pop_back();
           break;
         }
-        ValueCell& result = vars::BinaryOperatorStep(actx, op, left, in.b, *right, in.c, scratch_);
-        ValueCell moved = std::move(result);
-        held_.pop_back();
-        stack.PushTemp() = std::move(moved);
-        break;
-      }
-      case Op::Compare:
-        compare(compiler::OperandCode(in.a));
-        break;
-      case Op::Match:
-        match(compiler::OperandCode(in.a));
-        break;
-      case Op::In: {
-        int n = in.a;
-        int top = stack.count();
-        for (int i = 0; i < n; ++i)
-          keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
-        keys[n] = values::KeyOf(ScalarOf(*stack.entry(top - n - 2)), env);
-        ValueCell* root = stack.entry(top - n - 1);
-        bool found = root && values::FindElement(*root, std::span<const KeyRef>(keys, n + 1));
-        stack.truncate(top - n - 2);
-        stack.PushTemp().setInt(found ? 1 : 0);
-        break;
-      }
-      case Op::Assign: {
-        const auto op = static_cast<AssignOp>(in.a);
-        const bool statement = (in.c & compiler::kAssignStatement) != 0;
-        const int top = stack.count();
-        ValueCell* r = stack.entry(top - 1);
-        ValueCell* l = stack.entry(top - 2);
-        // A single value into a plain variable: `=` shares the value, as the general rule does,
-        // and arithmetic on numbers is done in place, both without the array and side-effect
-        // steps they do not need.
-        if (l && r && l->name && !l->keys && !r->keys && !vars::HasAssignHook(*l)) {
-          bool done = true;
-          if (op == AssignOp::Assign) {
-            l->copyScalarFrom(*r);
-          } else if (vars::QuickArithmeticApplies(op, l->kind, r->kind)) {
-            vars::QuickArithmetic(op, *l, *r, actx);
-          } else {
-            done = false;
+        case Op::PushLocal:
+          stack.PushCell(&localCell(in.b, in.c));
+          break;
+        case Op::PushNF:
+          stack.PushCell(&in_.globalCell(vars::kNF));
+          break;
+        case Op::PushNone:
+          stack.PushTemp();
+          break;
+        case Op::Field: {
+          ValueCell* v = stack.PopCell();
+          int n = static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(ScalarOf(*v), env)));
+          if (n < 0) {
+            n = CellToInteger(in_.globalCell(vars::kNF), env);
+            if (n < 0) n = 0;
           }
-          if (done) {
-            stack.PopCell();
-            stack.PopCell();
-            if (statement) {
-              statementDone();
-            } else {
-              stack.PushCell(l);
+          if (n >= input::FieldTable::kFieldCount) n = input::FieldTable::kFieldCount - 1;
+          stack.PushCell(&in_.fields.field(n));
+          break;
+        }
+        case Op::MatchedText: {
+          ValueCell* v = stack.PopCell();
+          if (CellToInteger(ScalarOf(*v), env) != 0)
+            reporter.fatal("'$$' will accept '0' argument only.", 4);
+          in_.matchedText.setNone();
+          if (in_.lastMatchLength > 0) {
+            std::string_view record = in_.fields.recordText();
+            size_t start = static_cast<size_t>(in_.lastMatchStart);
+            if (start < record.size()) {
+              in_.matchedText.setText(record.substr(start, in_.lastMatchLength));
             }
-            break;
           }
+          stack.PushCell(&in_.matchedText);
+          break;
         }
-        vars::Assign(actx, stack, op, in.b, in.c & ~compiler::kAssignStatement, false);
-        if (statement) {
-          stack.truncate(stack.count() - 1);
+        case Op::Subscript: {
+          int n = in.a;
+          int top = stack.count();
+          gatherKeys(n, top);
+          ValueCell* base = stable(stack.entry(top - n - 1));
+          ValueCell* element =
+              base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), arrays) : nullptr;
+          stack.truncate(top - n - 1);
+          stack.PushCell(element);
+          break;
+        }
+        case Op::Pop:
+          stack.truncate(stack.count() - in.b);
           statementDone();
-        }
-        break;
-      }
-      case Op::Truth: {
-        bool t = CellTruth(ScalarOf(*stack.PopCell()));
-        stack.PushTemp().setInt(t ? 1 : 0);
-        break;
-      }
-      case Op::OrJump:
-        if (CellTruth(ScalarOf(*stack.PopCell()))) {
-          stack.PushTemp().setInt(1);
-          ip = code + in.c;
-        }
-        break;
-      case Op::AndJump:
-        if (!CellTruth(ScalarOf(*stack.PopCell()))) {
-          stack.PushTemp().setInt(0);
-          ip = code + in.c;
-        }
-        break;
-      case Op::Jump:
-        ip = code + in.c;
-        break;
-      case Op::JumpIfFalse:
-      case Op::JumpIfTrue: {
-        ValueCell* v = stack.PopCell();
-        bool t = CellTruth(ScalarOf(*v));
-        // A do loop shows the value that starts its next pass (none after the last test).
-        if (in.a && (in.a != compiler::kTraceDo || t) && traceOn()) traceStatement(in.a, v);
-        if (t == (in.op == Op::JumpIfTrue)) ip = code + in.c;
-        break;
-      }
-      case Op::TraceEmpty:
-        if (traceOn()) traceStatement(in.a, nullptr);
-        break;
-      case Op::CallBuiltin:
-        in_.builtins->callBuiltin(in.b, unit.calls[in.c]);
-        if (in_.runControl != Code::None) return Outcome::Request;
-        break;
-      case Op::TraceUser:
-        if (traceOn()) {
-          ValueCell name;
-          name.setText(in_.compiled.functions[in.b].definition->name);
-          trace("function_u", &name);
-        }
-        break;
-      case Op::CallUser:
-        callUser(in.b, unit.calls[in.c]);
-        if (in_.runControl != Code::None) return Outcome::Request;
-        break;
-      case Op::Raise:
-        if (in.a == 0) {
-          reporter.warn(unit.messages[in.b]);
-        } else {
-          reporter.fatal(unit.messages[in.b], in.a);
-        }
-        break;
-      case Op::ExitValue: {
-        ValueCell* v = stack.PopCell();
-        in_.exitStatus =
-            static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(ScalarOf(*v), env)));
-        break;
-      }
-      case Op::Request: {
-        Code request = compiler::OperandCode(in.a);
-        if (request == Code::Cycle) {
-          ValueCell& count = variables.VariableCell(vars::kCYCLE_COUNT);
-          values::AddToInteger(count, 1, env);
-          if (CellToInteger(variables.VariableCell(vars::kMAX_CYCLE), env) < count.value.i) {
-            request = Code::Next;
+          break;
+        case Op::Hold: {
+          ValueCell* v = stack.PopCell();
+          Held& h = held_.emplace_back();
+          if (v->name) {
+            h.ref = v;
+          } else {
+            h.temp = std::move(*v);
           }
+          break;
         }
-        in_.runControl = request;
-        return Outcome::Request;
-      }
-      case Op::Return:
-        if (in.a) setReturnValue(stack.PopCell());
-        return Outcome::Return;
-      case Op::LocalOpen:
-        variables.openLevel(std::max(in.c, levelBase), &in_.program.localLists[in.b]);
-        break;
-      case Op::LocalClose:
-        while (variables.levelCount() > in.c && variables.levelCount() > levelBase) {
-          variables.popLevel();
+        case Op::Negate:
+          negate(false);
+          break;
+        case Op::Complement:
+          negate(true);
+          break;
+        case Op::Not: {
+          bool t = CellTruth(ScalarOf(*stack.PopCell()));
+          stack.PushTemp().setInt(t ? 0 : 1);
+          break;
         }
-        break;
-      case Op::ForInStart: {
-        int n = in.a;
-        int top = stack.count();
-        for (int i = 0; i < n; ++i)
-          keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
-        ValueCell* root = stable(stack.entry(top - n - 1));
-        ValueCell* variable = stack.entry(top - n - 2);
-        Walk& w = walks_.emplace_back();
-        w.variable = variable;
-        if (root)
-          w.cursor = std::make_unique<values::KeyCursor>(*root, std::span<const KeyRef>(keys, n));
-        stack.truncate(top - n - 2);
-        break;
-      }
-      case Op::ForInNext: {
-        Walk& w = walks_.back();
-        bool more = w.cursor && w.cursor->next();
-        if (more && w.variable) values::AssignKey(*w.variable, w.cursor->key());
-        if (traceOn()) trace("for", w.variable);
-        if (!more) ip = code + in.c;
-        break;
-      }
-      case Op::ForInEnd:
-        walks_.pop_back();
-        break;
-      case Op::SwitchStart: {
-        ValueCell* v = stack.PopCell();
-        if (traceOn()) trace("switch", v);
-        SwitchState& s = switches_.emplace_back();
-        s.value.copyScalarFrom(ScalarOf(*v));
-        break;
-      }
-      case Op::SwitchCase:
-        if (switches_.back().fallThrough) ip = code + in.c;
-        break;
-      case Op::SwitchPass2Skip:
-        if (switches_.back().pass == 2) ip = code + in.c;
-        break;
-      case Op::SwitchCaseTest: {
-        ValueCell* label = stack.PopCell();
-        SwitchState& s = switches_.back();
-        s.fallThrough = caseMatches(ScalarOf(*label), s.value);
-        if (!s.fallThrough) ip = code + in.c;
-        break;
-      }
-      case Op::SwitchDefault: {
-        SwitchState& s = switches_.back();
-        s.defaultReached = true;
-        if (s.pass == 1) {
-          ip = code + in.c;
-        } else {
-          s.fallThrough = true;
+        case Op::PreStep: {
+          ValueCell* c = stack.PopCell();
+          step(*c, in.a ? 1 : -1, in.b != 0);
+          stack.PushCell(c);
+          break;
         }
-        break;
-      }
-      case Op::SwitchPassEnd: {
-        SwitchState& s = switches_.back();
-        if (s.pass == 1 && s.defaultReached) {
-          s.pass = 2;
-          s.fallThrough = false;
-          s.defaultReached = false;
-          ip = code + in.c;
+        case Op::PostStep: {
+          ValueCell* c = stack.PopCell();
+          ValueCell old;
+          if (!in.b && values::IsArray(*c)) {
+            values::CopyArray(old, *c);
+          } else {
+            old.copyScalarFrom(*c);
+          }
+          step(*c, in.a ? 1 : -1, in.b != 0);
+          stack.PushTemp() = std::move(old);
+          break;
         }
-        break;
-      }
-      case Op::SwitchEnd:
-        switches_.pop_back();
-        break;
-      case Op::SetContinue:
-        continuePending_ = true;
-        break;
-      case Op::JumpIfContinue:
-        if (continuePending_) ip = code + in.c;
-        break;
-      case Op::ClearContinue:
-        continuePending_ = false;
-        break;
-      case Op::Delete: {
-        int n = in.a;
-        int top = stack.count();
-        for (int i = 0; i < n; ++i)
-          keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
-        ValueCell* root = stack.entry(top - n - 1);
-        if (!root) {
-          reporter.fatal("Attempt To Delete Non-existent Array Element.", 4);
-        } else {
-          values::DeleteElement(*root, std::span<const KeyRef>(keys, n), reporter);
-        }
-        stack.truncate(top - n - 1);
-        break;
-      }
-      case Op::DeleteA: {
-        ValueCell* c = stack.PopCell();
-        values::FreeArray(*c);
-        // A program global is forgotten altogether; locals and built-ins keep their scalar.
-        for (int i = vars::kBuiltinCount; i < variables.count(); ++i) {
-          if (variables.hasCell(i) && &variables.VariableCell(i) == c) {
-            c->setNone();
+        case Op::Binary: {
+          ValueCell* right = stack.PopCell();
+          // The operator pushes its two operands again before it assigns: the stack must have room.
+          if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+          Held& h = held_.back();
+          ValueCell& left = h.ref ? *h.ref : h.temp;
+          const auto op = static_cast<AssignOp>(in.a);
+          if (QuickOperator(op, left, *right, stack, actx, quickLeft_)) {
+            held_.pop_back();
             break;
           }
+          ValueCell& result =
+              vars::BinaryOperatorStep(actx, op, left, in.b, *right, in.c, scratch_);
+          ValueCell moved = std::move(result);
+          held_.pop_back();
+          stack.PushTemp() = std::move(moved);
+          break;
         }
-        break;
-      }
-      case Op::StepGlobal:
-      case Op::StepLocal: {
-        ValueCell& c =
-            in.op == Op::StepGlobal ? variables.VariableCell(in.b) : localCell(in.b, in.c);
-        if (c.kind == ValueKind::Integer && !vars::HasAssignHook(c)) {
-          uint32_t v = static_cast<uint32_t>(c.value.i) + (in.a ? 1u : 0xFFFFFFFFu);
-          c.value.i = static_cast<int32_t>(v);
-        } else {
-          step(c, in.a ? 1 : -1, false);
+        case Op::Compare:
+          compare(compiler::OperandCode(in.a));
+          break;
+        case Op::Match:
+          match(compiler::OperandCode(in.a));
+          break;
+        case Op::In: {
+          int n = in.a;
+          int top = stack.count();
+          gatherKeys(n, top);
+          keys[n] = values::KeyOf(ScalarOf(*stack.entry(top - n - 2)), env);
+          ValueCell* root = stack.entry(top - n - 1);
+          bool found = root && values::FindElement(*root, std::span<const KeyRef>(keys, n + 1));
+          stack.truncate(top - n - 2);
+          stack.PushTemp().setInt(found ? 1 : 0);
+          break;
         }
-        break;
-      }
-      case Op::CompareConst: {
-        ValueCell* left = stack.PopCell();
-        bool result = compareValues(compiler::OperandCode(in.a), *left, unit.constants[in.c]);
-        stack.PushTemp().setInt(result ? 1 : 0);
-        break;
-      }
-      case Op::BinaryConst: {
-        ValueCell* left = stack.PopCell();
-        if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
-        const ValueCell& k = unit.constants[in.c];
-        const auto op = static_cast<AssignOp>(in.a);
-        if (QuickOperatorConst(op, *left, k, stack, actx)) break;
-        constantOperand_.copyScalarFrom(k);
-        ValueCell& result =
-            vars::BinaryOperatorStep(actx, op, *left, in.b, constantOperand_, 0, scratch_);
-        ValueCell moved = std::move(result);
-        stack.PushTemp() = std::move(moved);
-        break;
-      }
-      case Op::CompareConstJump: {
-        ValueCell* left = stack.PopCell();
-        bool result =
-            compareValues(compiler::CompareJumpComparison(in.a), *left, unit.constants[in.b]);
-        traceCondition(in.a, result);
-        if (!result) ip = code + in.c;
-        break;
-      }
-      case Op::StepRef: {
-        step(*stack.PopCell(), in.a ? 1 : -1, true);
-        break;
-      }
-      case Op::AppendGlobal: {
-        // The general form pushes v once more and then two operands: room for them first.
-        if (stack.count() + 1 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
-        ValueCell* x = stack.PopCell();
-        ValueCell& v = *stack.PopCell();
-        const ValueCell& xs = ScalarOf(*x);
-        if (v.kind == ValueKind::String && !v.keys && !vars::HasAssignHook(v) && !xs.keys &&
-            xs.kind != ValueKind::None) {
-          NumberText buf;
-          if (values::Text::appendTo(v.value.s, CellText(xs, env, buf))) break;
-        }
-        // Anything else takes the general road: v x into a copy, then assigned to v (which also
-        // reports a text that would grow too long).
-        ValueCell& joined = vars::BinaryOperatorStep(actx, AssignOp::Concat, v, 0, *x, 0, scratch_);
-        ValueCell value = std::move(joined);
-        vars::AssignCells(actx, AssignOp::Assign, v, 0, value, 0, false);
-        break;
-      }
-      case Op::FieldConst:
-        stack.PushCell(&in_.fields.field(in.b));
-        break;
-      case Op::GlobalBinaryConst: {
-        // PushGlobal and BinaryConst in one: the room both needed, then the same operation.
-        if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
-        ValueCell& left = variables.VariableCell(in.b);
-        const ValueCell& k = unit.constants[in.c];
-        const auto op = static_cast<AssignOp>(in.a);
-        if (QuickOperatorConst(op, left, k, stack, actx)) break;
-        constantOperand_.copyScalarFrom(k);
-        ValueCell& result =
-            vars::BinaryOperatorStep(actx, op, left, 0, constantOperand_, 0, scratch_);
-        ValueCell moved = std::move(result);
-        stack.PushTemp() = std::move(moved);
-        break;
-      }
-      case Op::GlobalCompareConst: {
-        if (stack.count() == vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
-        bool result = compareValues(compiler::OperandCode(in.a), variables.VariableCell(in.b),
-                                    unit.constants[in.c]);
-        stack.PushTemp().setInt(result ? 1 : 0);
-        break;
-      }
-      case Op::GlobalCompareConstJump: {
-        const Instr& more = *ip++;
-        if (stack.count() == vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
-        bool result = compareValues(compiler::CompareJumpComparison(in.a),
-                                    variables.VariableCell(in.b), unit.constants[more.c]);
-        traceCondition(in.a, result);
-        if (!result) ip = code + in.c;
-        break;
-      }
-      case Op::AssignGlobalBinaryConst: {
-        // PushGlobal v, GlobalBinaryConst and the Assign of a statement in one: the room they
-        // needed, then w op2 constant into a temporary and the assignment of it to v.
-        const Instr& more = *ip++;
-        if (stack.count() + 3 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
-        ValueCell& w = variables.VariableCell(more.b);
-        const ValueCell& k = unit.constants[in.c];
-        const auto op2 = static_cast<AssignOp>(more.a);
-        ValueCell value;
-        if (!w.keys && k.kind >= ValueKind::Integer &&
-            vars::QuickArithmeticApplies(op2, w.kind, k.kind)) {
-          ValueCell right;
-          value.kind = w.kind;
-          value.value = w.value;  // a number or nothing: no text to share
-          right.kind = k.kind;
-          right.value = k.value;
-          vars::QuickArithmetic(op2, value, right, actx);
-        } else {
-          constantOperand_.copyScalarFrom(k);
-          value =
-              std::move(vars::BinaryOperatorStep(actx, op2, w, 0, constantOperand_, 0, scratch_));
-        }
-        ValueCell& v = variables.VariableCell(in.b);
-        const auto op = static_cast<AssignOp>(in.a);
-        if (v.name && !v.keys && !value.keys && !vars::HasAssignHook(v) &&
-            (op == AssignOp::Assign || vars::QuickArithmeticApplies(op, v.kind, value.kind))) {
-          if (op == AssignOp::Assign) {
-            v.copyScalarFrom(value);
-          } else {
-            vars::QuickArithmetic(op, v, value, actx);
+        case Op::Assign: {
+          const auto op = static_cast<AssignOp>(in.a);
+          const bool statement = (in.c & compiler::kAssignStatement) != 0;
+          const int top = stack.count();
+          ValueCell* r = stack.entry(top - 1);
+          ValueCell* l = stack.entry(top - 2);
+          // A single value into a plain variable: `=` shares the value, as the general rule does,
+          // and arithmetic on numbers is done in place, both without the array and side-effect
+          // steps they do not need.
+          if (l && r && l->name && !l->keys && !r->keys && !vars::HasAssignHook(*l)) {
+            bool done = true;
+            if (op == AssignOp::Assign) {
+              l->copyScalarFrom(*r);
+            } else if (vars::QuickArithmeticApplies(op, l->kind, r->kind)) {
+              vars::QuickArithmetic(op, *l, *r, actx);
+            } else {
+              done = false;
+            }
+            if (done) {
+              stack.PopCell();
+              stack.PopCell();
+              if (statement) {
+                statementDone();
+              } else {
+                stack.PushCell(l);
+              }
+              break;
+            }
           }
-        } else {
-          vars::AssignCells(actx, op, v, 0, value, 0, false);
+          vars::Assign(actx, stack, op, in.b, in.c & ~compiler::kAssignStatement, false);
+          if (statement) {
+            stack.truncate(stack.count() - 1);
+            statementDone();
+          }
+          break;
         }
-        statementDone();
-        break;
-      }
-      case Op::StepGlobalJump: {
-        ValueCell& c = variables.VariableCell(in.b);
-        if (c.kind == ValueKind::Integer && !vars::HasAssignHook(c)) {
-          uint32_t v = static_cast<uint32_t>(c.value.i) + (in.a ? 1u : 0xFFFFFFFFu);
-          c.value.i = static_cast<int32_t>(v);
-        } else {
-          step(c, in.a ? 1 : -1, false);
+        case Op::Truth: {
+          bool t = CellTruth(ScalarOf(*stack.PopCell()));
+          stack.PushTemp().setInt(t ? 1 : 0);
+          break;
         }
-        ip = code + in.c;
-        break;
+        case Op::OrJump:
+          if (CellTruth(ScalarOf(*stack.PopCell()))) {
+            stack.PushTemp().setInt(1);
+            ip = code + in.c;
+          }
+          break;
+        case Op::AndJump:
+          if (!CellTruth(ScalarOf(*stack.PopCell()))) {
+            stack.PushTemp().setInt(0);
+            ip = code + in.c;
+          }
+          break;
+        case Op::Jump:
+          ip = code + in.c;
+          break;
+        case Op::JumpIfFalse:
+        case Op::JumpIfTrue: {
+          ValueCell* v = stack.PopCell();
+          bool t = CellTruth(ScalarOf(*v));
+          // A do loop shows the value that starts its next pass (none after the last test).
+          if (in.a && (in.a != compiler::kTraceDo || t) && traceOn()) traceStatement(in.a, v);
+          if (t == (in.op == Op::JumpIfTrue)) ip = code + in.c;
+          break;
+        }
+        case Op::TraceEmpty:
+          if (traceOn()) traceStatement(in.a, nullptr);
+          break;
+        case Op::CallBuiltin:
+          in_.builtins->callBuiltin(in.b, u->calls[in.c]);
+          if (in_.runControl != Code::None) return leave(Outcome::Request);
+          break;
+        case Op::TraceUser:
+          if (traceOn()) {
+            ValueCell name;
+            name.setText(in_.compiled.functions[in.b].definition->name);
+            trace("function_u", &name);
+          }
+          break;
+        case Op::CallUser:
+          callUser(in.b, u->calls[in.c]);
+          if (in_.runControl != Code::None) return leave(Outcome::Request);
+          break;
+        case Op::Raise:
+          if (in.a == 0) {
+            reporter.warn(u->messages[in.b]);
+          } else {
+            reporter.fatal(u->messages[in.b], in.a);
+          }
+          break;
+        case Op::ExitValue: {
+          ValueCell* v = stack.PopCell();
+          in_.exitStatus =
+              static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(ScalarOf(*v), env)));
+          break;
+        }
+        case Op::Request: {
+          Code request = compiler::OperandCode(in.a);
+          if (request == Code::Cycle) {
+            ValueCell& count = variables.VariableCell(vars::kCYCLE_COUNT);
+            values::AddToInteger(count, 1, env);
+            if (CellToInteger(variables.VariableCell(vars::kMAX_CYCLE), env) < count.value.i) {
+              request = Code::Next;
+            }
+          }
+          in_.runControl = request;
+          return leave(Outcome::Request);
+        }
+        case Op::Return:
+          if (in.a) setReturnValue(stack.PopCell());
+          return leave(Outcome::Return);
+        case Op::LocalOpen:
+          variables.openLevel(std::max(in.c, levelBase), &in_.program.localLists[in.b]);
+          break;
+        case Op::LocalClose:
+          while (variables.levelCount() > in.c && variables.levelCount() > levelBase) {
+            variables.popLevel();
+          }
+          break;
+        case Op::ForInStart: {
+          int n = in.a;
+          int top = stack.count();
+          gatherKeys(n, top);
+          ValueCell* root = stable(stack.entry(top - n - 1));
+          ValueCell* variable = stack.entry(top - n - 2);
+          Walk& w = walks_.emplace_back();
+          w.variable = variable;
+          if (root)
+            w.cursor = std::make_unique<values::KeyCursor>(*root, std::span<const KeyRef>(keys, n));
+          stack.truncate(top - n - 2);
+          break;
+        }
+        case Op::ForInNext: {
+          Walk& w = walks_.back();
+          bool more = w.cursor && w.cursor->next();
+          if (more && w.variable) values::AssignKey(*w.variable, w.cursor->key());
+          if (traceOn()) trace("for", w.variable);
+          if (!more) ip = code + in.c;
+          break;
+        }
+        case Op::ForInEnd:
+          walks_.pop_back();
+          break;
+        case Op::SwitchStart: {
+          ValueCell* v = stack.PopCell();
+          if (traceOn()) trace("switch", v);
+          SwitchState& s = switches_.emplace_back();
+          s.value.copyScalarFrom(ScalarOf(*v));
+          break;
+        }
+        case Op::SwitchCase:
+          if (switches_.back().fallThrough) ip = code + in.c;
+          break;
+        case Op::SwitchPass2Skip:
+          if (switches_.back().pass == 2) ip = code + in.c;
+          break;
+        case Op::SwitchCaseTest: {
+          ValueCell* label = stack.PopCell();
+          SwitchState& s = switches_.back();
+          s.fallThrough = caseMatches(ScalarOf(*label), s.value);
+          if (!s.fallThrough) ip = code + in.c;
+          break;
+        }
+        case Op::SwitchDefault: {
+          SwitchState& s = switches_.back();
+          s.defaultReached = true;
+          if (s.pass == 1) {
+            ip = code + in.c;
+          } else {
+            s.fallThrough = true;
+          }
+          break;
+        }
+        case Op::SwitchPassEnd: {
+          SwitchState& s = switches_.back();
+          if (s.pass == 1 && s.defaultReached) {
+            s.pass = 2;
+            s.fallThrough = false;
+            s.defaultReached = false;
+            ip = code + in.c;
+          }
+          break;
+        }
+        case Op::SwitchEnd:
+          switches_.pop_back();
+          break;
+        case Op::SetContinue:
+          continuePending_ = true;
+          break;
+        case Op::JumpIfContinue:
+          if (continuePending_) ip = code + in.c;
+          break;
+        case Op::ClearContinue:
+          continuePending_ = false;
+          break;
+        case Op::Delete: {
+          int n = in.a;
+          int top = stack.count();
+          gatherKeys(n, top);
+          ValueCell* root = stack.entry(top - n - 1);
+          if (!root) {
+            reporter.fatal("Attempt To Delete Non-existent Array Element.", 4);
+          } else {
+            values::DeleteElement(*root, std::span<const KeyRef>(keys, n), reporter);
+          }
+          stack.truncate(top - n - 1);
+          break;
+        }
+        case Op::DeleteA: {
+          ValueCell* c = stack.PopCell();
+          values::FreeArray(*c);
+          // A program global is forgotten altogether; locals and built-ins keep their scalar.
+          for (int i = vars::kBuiltinCount; i < variables.count(); ++i) {
+            if (variables.hasCell(i) && &variables.VariableCell(i) == c) {
+              c->setNone();
+              break;
+            }
+          }
+          break;
+        }
+        case Op::StepGlobal:
+        case Op::StepLocal: {
+          ValueCell& c =
+              in.op == Op::StepGlobal ? variables.VariableCell(in.b) : localCell(in.b, in.c);
+          if (c.kind == ValueKind::Integer && !vars::HasAssignHook(c)) {
+            uint32_t v = static_cast<uint32_t>(c.value.i) + (in.a ? 1u : 0xFFFFFFFFu);
+            c.value.i = static_cast<int32_t>(v);
+          } else {
+            step(c, in.a ? 1 : -1, false);
+          }
+          break;
+        }
+        case Op::CompareConst: {
+          ValueCell* left = stack.PopCell();
+          bool result = compareValues(compiler::OperandCode(in.a), *left, u->constants[in.c]);
+          stack.PushTemp().setInt(result ? 1 : 0);
+          break;
+        }
+        case Op::BinaryConst: {
+          ValueCell* left = stack.PopCell();
+          if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+          binaryConst(static_cast<AssignOp>(in.a), *left, in.b, u->constants[in.c]);
+          break;
+        }
+        case Op::CompareConstJump: {
+          ValueCell* left = stack.PopCell();
+          bool result =
+              compareValues(compiler::CompareJumpComparison(in.a), *left, u->constants[in.b]);
+          traceCondition(in.a, result);
+          if (!result) ip = code + in.c;
+          break;
+        }
+        case Op::StepRef: {
+          step(*stack.PopCell(), in.a ? 1 : -1, true);
+          break;
+        }
+        case Op::AppendGlobal: {
+          // The general form pushes v once more and then two operands: room for them first.
+          if (stack.count() + 1 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+          ValueCell* x = stack.PopCell();
+          ValueCell& v = *stack.PopCell();
+          const ValueCell& xs = ScalarOf(*x);
+          if (v.kind == ValueKind::String && !v.keys && !vars::HasAssignHook(v) && !xs.keys &&
+              xs.kind != ValueKind::None) {
+            NumberText buf;
+            if (values::Text::appendTo(v.value.s, CellText(xs, env, buf))) break;
+          }
+          // Anything else takes the general road: v x into a copy, then assigned to v (which also
+          // reports a text that would grow too long).
+          ValueCell& joined =
+              vars::BinaryOperatorStep(actx, AssignOp::Concat, v, 0, *x, 0, scratch_);
+          ValueCell value = std::move(joined);
+          vars::AssignCells(actx, AssignOp::Assign, v, 0, value, 0, false);
+          break;
+        }
+        case Op::FieldConst:
+          stack.PushCell(&in_.fields.field(in.b));
+          break;
+        case Op::GlobalBinaryConst: {
+          // PushGlobal and BinaryConst in one: the room both needed, then the same operation.
+          if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+          binaryConst(static_cast<AssignOp>(in.a), variables.VariableCell(in.b), 0,
+                      u->constants[in.c]);
+          break;
+        }
+        case Op::GlobalCompareConst:
+        case Op::LocalCompareConst: {
+          // A local's constant is in the Operands after it.
+          const bool local = in.op == Op::LocalCompareConst;
+          const ValueCell& k = u->constants[local ? (ip++)->c : in.c];
+          if (stack.count() == vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+          bool result =
+              compareValues(compiler::OperandCode(in.a),
+                            local ? localCell(in.b, in.c) : variables.VariableCell(in.b), k);
+          stack.PushTemp().setInt(result ? 1 : 0);
+          break;
+        }
+        case Op::GlobalCompareConstJump:
+        case Op::LocalCompareConstJump: {
+          const Instr& more = *ip++;
+          if (stack.count() == vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+          const bool local = in.op == Op::LocalCompareConstJump;
+          bool result =
+              compareValues(compiler::CompareJumpComparison(in.a),
+                            local ? localCell(in.b, more.c) : variables.VariableCell(in.b),
+                            u->constants[local ? more.b : more.c]);
+          traceCondition(in.a, result);
+          if (!result) ip = code + in.c;
+          break;
+        }
+        case Op::AssignGlobalBinaryConst: {
+          // PushGlobal v, GlobalBinaryConst and the Assign of a statement in one: the room they
+          // needed, then w op2 constant into a temporary and the assignment of it to v.
+          const Instr& more = *ip++;
+          if (stack.count() + 3 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+          ValueCell& w = variables.VariableCell(more.b);
+          const ValueCell& k = u->constants[in.c];
+          const auto op2 = static_cast<AssignOp>(more.a);
+          ValueCell value;
+          if (!w.keys && k.kind >= ValueKind::Integer &&
+              vars::QuickArithmeticApplies(op2, w.kind, k.kind)) {
+            ValueCell right;
+            value.kind = w.kind;
+            value.value = w.value;  // a number or nothing: no text to share
+            right.kind = k.kind;
+            right.value = k.value;
+            vars::QuickArithmetic(op2, value, right, actx);
+          } else {
+            constantOperand_.copyScalarFrom(k);
+            value =
+                std::move(vars::BinaryOperatorStep(actx, op2, w, 0, constantOperand_, 0, scratch_));
+          }
+          ValueCell& v = variables.VariableCell(in.b);
+          const auto op = static_cast<AssignOp>(in.a);
+          if (v.name && !v.keys && !value.keys && !vars::HasAssignHook(v) &&
+              (op == AssignOp::Assign || vars::QuickArithmeticApplies(op, v.kind, value.kind))) {
+            if (op == AssignOp::Assign) {
+              v.copyScalarFrom(value);
+            } else {
+              vars::QuickArithmetic(op, v, value, actx);
+            }
+          } else {
+            vars::AssignCells(actx, op, v, 0, value, 0, false);
+          }
+          statementDone();
+          break;
+        }
+        case Op::StepGlobalJump: {
+          ValueCell& c = variables.VariableCell(in.b);
+          if (c.kind == ValueKind::Integer && !vars::HasAssignHook(c)) {
+            uint32_t v = static_cast<uint32_t>(c.value.i) + (in.a ? 1u : 0xFFFFFFFFu);
+            c.value.i = static_cast<int32_t>(v);
+          } else {
+            step(c, in.a ? 1 : -1, false);
+          }
+          ip = code + in.c;
+          break;
+        }
+        case Op::LocalBinaryConst: {
+          const Instr& more = *ip++;
+          if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+          binaryConst(static_cast<AssignOp>(in.a), localCell(in.b, in.c), 0, u->constants[more.c]);
+          break;
+        }
+        case Op::BinaryLocal:
+        case Op::BinaryGlobal: {
+          // Hold, the push of the variable and Binary in one: the same room check, then the
+          // operator on the popped left operand and the variable's own cell.
+          int leftCount = in.c;
+          ValueCell* right;
+          if (in.op == Op::BinaryLocal) {
+            const Instr& more = *ip++;
+            leftCount = more.b;
+            right = &localCell(in.b, in.c);
+          } else {
+            right = &variables.VariableCell(in.b);
+          }
+          ValueCell* left = stack.PopCell();
+          if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+          const auto op = static_cast<AssignOp>(in.a);
+          if (QuickOperator(op, *left, *right, stack, actx, quickLeft_)) break;
+          ValueCell& result =
+              vars::BinaryOperatorStep(actx, op, *left, leftCount, *right, 0, scratch_);
+          ValueCell moved = std::move(result);
+          stack.PushTemp() = std::move(moved);
+          break;
+        }
+        case Op::CompareLocal:
+        case Op::CompareGlobal: {
+          ValueCell& right =
+              in.op == Op::CompareLocal ? localCell(in.b, in.c) : variables.VariableCell(in.b);
+          ValueCell* left = stack.PopCell();
+          bool result = compareValues(compiler::OperandCode(in.a), *left, right);
+          stack.PushTemp().setInt(result ? 1 : 0);
+          break;
+        }
+        case Op::Operands:
+          break;
+        case Op::End:
+          stack.truncate(stackBase + keep);
+          while (variables.levelCount() > levelBase) variables.popLevel();
+          if (keep_.size() > keepBase) keep_.resize(keepBase);
+          return Outcome::Normal;
       }
-      case Op::Operands:
-        break;
-      case Op::End:
-        normalEnd = true;
-        stack.truncate(stackBase + keep);
-        while (variables.levelCount() > levelBase) variables.popLevel();
-        if (keep_.size() > keepBase) keep_.resize(keepBase);
-        return Outcome::Normal;
     }
+  } catch (...) {
+    leave(Outcome::Normal);
+    throw;
   }
 }
 

@@ -127,7 +127,8 @@ class Vm {
   // subscripted or walked. Released when the unit that made them ends.
   std::vector<std::unique_ptr<values::ValueCell>> keep_;
   values::ValueCell scratch_;
-  values::ValueCell constantOperand_;  // a constant right operand, converted freely
+  values::ValueCell constantOperand_;         // a constant right operand, converted freely
+  values::ValueCell quickLeft_, quickRight_;  // the numbers the quick operators work on
   // The subscripts of the instruction being run (up to 255, and one more for `in`).
   values::KeyRef keys_[256];
   values::ValueCell returnValue_;

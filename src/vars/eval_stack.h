@@ -38,13 +38,11 @@ class EvalStack {
     return s.temp;
   }
   // Takes the top reference off. "Stack Underflow" (4) when empty. A popped temporary stays
-  // valid until the next push.
+  // valid until the next push. Slots above the height are never read (entry and PeekCell check
+  // the height), so what a popped slot still refers to needs no clearing.
   ValueCell* PopCell() {
     if (count_ == 0) underflow();
-    Slot& s = slots_[--count_];
-    ValueCell* out = s.ref;
-    s.ref = nullptr;
-    return out;
+    return slots_[--count_].ref;
   }
   // The reference `depth` entries below the top. Beyond the height the cell `out` refers to is
   // emptied and `out` is left as it is, so the caller reads an empty value.
@@ -64,7 +62,7 @@ class EvalStack {
   // Pops back to an earlier height (after an abandoned expression or an `execute` call).
   void truncate(int height) {
     if (height < 0) underflow();
-    while (count_ > height) slots_[--count_].ref = nullptr;
+    if (count_ > height) count_ = height;
   }
 
  private:

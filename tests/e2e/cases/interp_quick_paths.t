@@ -6,9 +6,13 @@ in parentheses is not fused. All of them must print the same, for every kind of 
 
 === {{left}} {{op}} {{k}}: a global with a constant, with a variable, and by the general rules
 --- program
+function L(v, w, k,   a, b) { a = v {{op}} {{k}}; b = w {{op}} k;
+return a "/" b " " e_type(a) e_type(b) " " e_type(v) e_type(w) e_type(k); }
 BEGIN { v = {{left}}; w = {{left}}; g[1][1] = 0; g[1] = {{left}}; k = {{k}}; h[1][1] = 0; h[1] = {{k}};
 a = v {{op}} {{k}}; b = w {{op}} k; c = g[1] {{op}} {{k}}; d = w {{op}} h[1];
-print a "/" b "/" c "/" d, e_type(a) e_type(b) e_type(c) e_type(d), e_type(v) e_type(w) e_type(g[1]) e_type(k) e_type(h[1]); }
+print a "/" b "/" c "/" d, e_type(a) e_type(b) e_type(c) e_type(d), e_type(v) e_type(w) e_type(g[1]) e_type(k) e_type(h[1]);
+local_form = L({{left}}, {{left}}, {{k}});
+if (local_form != a "/" b " " e_type(a) e_type(b) " " e_type(v) e_type(w) e_type(k)) print "locals:", local_form; }
 --- stdout
 {{printed}}
 --- table
@@ -204,10 +208,15 @@ u               | +  | "2.5z"     | 2.5/2.5/2.5/2.5/2.5 55555 555
 
 === {{left}} {{cmp}} {{k}} as a value and as the condition of if, for and while
 --- program
+function C(v, w, k,   a, b, d, n) { a = v {{cmp}} {{k}}; b = w {{cmp}} k; if (v {{cmp}} {{k}}) d = 1; else d = 0;
+for (n = 0; v {{cmp}} {{k}}; ) { n++; break; } while (g[1] {{cmp}} {{k}}) { n++; break; }
+return a b d n " " e_type(v) e_type(k) " " (v {{cmp}} {{k}} ? "y" : "n"); }
 BEGIN { v = {{left}}; w = {{left}}; g[1][1] = 0; g[1] = {{left}}; k = {{k}};
 a = v {{cmp}} {{k}}; b = w {{cmp}} k; c = g[1] {{cmp}} {{k}}; if (v {{cmp}} {{k}}) d = 1; else d = 0;
 for (n = 0; v {{cmp}} {{k}}; ) { n++; break; } while (g[1] {{cmp}} {{k}}) { n++; break; }
-print a b c d n, e_type(v) e_type(k); }
+print a b c d n, e_type(v) e_type(k);
+local_form = C({{left}}, {{left}}, {{k}});
+if (local_form != a b d n " " e_type(v) e_type(k) " " (a ? "y" : "n")) print "locals:", local_form; }
 --- stdout
 {{printed}}
 --- table
