@@ -66,6 +66,35 @@ const ValueCell& ScalarOf(const ValueCell& cell) {
   return first ? *first : empty;
 }
 
+namespace {
+
+// `++` or `--` on a plain Integer or unset variable or element without side effects of
+// assignment, done here; false when StepCell's general rules are needed. `old` receives the value
+// before the step (a number or nothing: no text to share).
+[[gnu::always_inline]] inline bool QuickStep(ValueCell& c, bool up, ValueCell* old) {
+  if (!c.name || c.keys || (c.kind != ValueKind::Integer && c.kind != ValueKind::None) ||
+      vars::HasAssignHook(c)) {
+    return false;
+  }
+  if (old) {
+    old->kind = c.kind;
+    old->value = c.value;
+  }
+  const uint32_t before = c.kind == ValueKind::Integer ? static_cast<uint32_t>(c.value.i) : 0u;
+  c.kind = ValueKind::Integer;
+  c.value.raw = 0;
+  c.value.i = static_cast<int32_t>(before + (up ? 1u : 0xFFFFFFFFu));
+  return true;
+}
+
+// The truth of a value, the number kinds without a call.
+[[gnu::always_inline]] inline bool Truth(const ValueCell& c) {
+  if (c.kind == ValueKind::Integer && !c.keys) return c.value.i != 0;
+  return CellTruth(ScalarOf(c));
+}
+
+}  // namespace
+
 Vm::Vm(Interpreter& in) : in_(in), traceCell_(&in.variables.VariableCell(vars::kTRACE)) {}
 Vm::~Vm() = default;
 
@@ -76,8 +105,7 @@ Vm::~Vm() = default;
 }
 
 // A temporary that must stay where it is after its stack slot is reused.
-ValueCell* Vm::stable(ValueCell* cell) {
-  if (!cell || cell->name) return cell;
+ValueCell* Vm::keepTemporary(ValueCell* cell) {
   keep_.push_back(std::make_unique<ValueCell>(std::move(*cell)));
   return keep_.back().get();
 }
@@ -526,18 +554,24 @@ namespace {
           negate(true);
           break;
         case Op::Not: {
-          bool t = CellTruth(ScalarOf(*stack.PopCell()));
+          bool t = Truth(*stack.PopCell());
           stack.PushTemp().setInt(t ? 0 : 1);
           break;
         }
         case Op::PreStep: {
           ValueCell* c = stack.PopCell();
-          step(*c, in.a ? 1 : -1, in.b != 0);
+          if (!QuickStep(*c, in.a != 0, nullptr)) step(*c, in.a ? 1 : -1, in.b != 0);
           stack.PushCell(c);
           break;
         }
         case Op::PostStep: {
           ValueCell* c = stack.PopCell();
+          if (QuickStep(*c, in.a != 0, &quickLeft_)) {
+            ValueCell& out = stack.PushTemp();
+            out.kind = quickLeft_.kind;
+            out.value = quickLeft_.value;
+            break;
+          }
           ValueCell old;
           if (!in.b && values::IsArray(*c)) {
             values::CopyArray(old, *c);
@@ -620,18 +654,18 @@ namespace {
           break;
         }
         case Op::Truth: {
-          bool t = CellTruth(ScalarOf(*stack.PopCell()));
+          bool t = Truth(*stack.PopCell());
           stack.PushTemp().setInt(t ? 1 : 0);
           break;
         }
         case Op::OrJump:
-          if (CellTruth(ScalarOf(*stack.PopCell()))) {
+          if (Truth(*stack.PopCell())) {
             stack.PushTemp().setInt(1);
             ip = code + in.c;
           }
           break;
         case Op::AndJump:
-          if (!CellTruth(ScalarOf(*stack.PopCell()))) {
+          if (!Truth(*stack.PopCell())) {
             stack.PushTemp().setInt(0);
             ip = code + in.c;
           }
@@ -642,7 +676,7 @@ namespace {
         case Op::JumpIfFalse:
         case Op::JumpIfTrue: {
           ValueCell* v = stack.PopCell();
-          bool t = CellTruth(ScalarOf(*v));
+          bool t = Truth(*v);
           // A do loop shows the value that starts its next pass (none after the last test).
           if (in.a && (in.a != compiler::kTraceDo || t) && traceOn()) traceStatement(in.a, v);
           if (t == (in.op == Op::JumpIfTrue)) ip = code + in.c;
@@ -836,7 +870,8 @@ namespace {
           break;
         }
         case Op::StepRef: {
-          step(*stack.PopCell(), in.a ? 1 : -1, true);
+          ValueCell* c = stack.PopCell();
+          if (!QuickStep(*c, in.a != 0, nullptr)) step(*c, in.a ? 1 : -1, true);
           break;
         }
         case Op::AppendGlobal: {

@@ -104,7 +104,10 @@ class Vm {
   void match(Code op);
   void negate(bool complement);
   void step(values::ValueCell& cell, int delta, bool subscripted);
-  values::ValueCell* stable(values::ValueCell* cell);
+  values::ValueCell* stable(values::ValueCell* cell) {
+    return !cell || cell->name ? cell : keepTemporary(cell);
+  }
+  [[gnu::noinline]] values::ValueCell* keepTemporary(values::ValueCell* cell);
   // The cell of local `index` of the level an instruction's LocalOperand names.
   values::ValueCell& localCell(uint16_t index, int32_t operand);
 

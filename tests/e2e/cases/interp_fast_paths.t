@@ -87,3 +87,25 @@ a b! c
 BEGIN { c["x"]++; c["x"]++; c["y"]--; print c["x"], c["y"]; }
 --- stdout
 2 -1
+
+=== {{form}} on {{start}}: the value it gives and the kind it leaves, as a statement and in an expression
+--- program
+BEGIN { v = {{start}}; a[1] = {{start}}; w = {{start}}; b[1] = {{start}};
+r = {{form}}; {{form}};
+print "[" r "]", v, e_type(v), a[1], e_type(a[1]); }
+--- stdout
+{{printed}}
+--- table
+form               | start      | printed
+v++ + a[1]++       | u          | [0] 2 4 2 4
+v-- + a[1]--       | u          | [0] -2 4 -2 4
+x = ++v * ++a[1]   | u          | [1] 2 4 2 4
+x = --v + --a[1]   | u          | [-2] -2 4 -2 4
+v++ + a[1]++       | 2147483647 | [-2] -2147483647 4 -2147483647 4
+x = --v + --a[1]   | -2147483647 - 1 | [-2] 2147483646 4 2147483646 4
+v-- + a[1]--       | 0          | [0] -2 4 -2 4
+v++ "" a[1]++      | "7"        | [77] 9 4 9 4
+v++ "" a[1]++      | 1.5        | [1.51.5] 3.5 5 3.5 5
+v-- "" a[1]--      | 'b'        | [bb] ` 3 ` 3
+!v++ "" !a[1]++    | u          | [11] 2 4 2 4
+!v-- "" !a[1]--    | 1          | [00] -1 4 -1 4
