@@ -130,6 +130,15 @@ class Annotator {
       case Op::BinaryGlobal:
       case Op::CompareGlobal:
         return join(op(i.a), global(i.b));
+      case Op::CompareGlobalJump:
+        return join(op(CodeNumber(compiler::CompareJumpComparison(i.a))), global(i.b));
+      case Op::CompareLocalJump: {
+        const Instr* more = operands(i);
+        return join(op(CodeNumber(compiler::CompareJumpComparison(i.a))),
+                    more ? local(i.b, more->c) : "?");
+      }
+      case Op::FieldGlobal:
+        return "$" + global(i.b);
       case Op::PushRegexMatch:
         return regex(i.b);
       case Op::PushGlobal:

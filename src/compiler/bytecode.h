@@ -106,7 +106,12 @@ enum class Op : uint8_t {
   BinaryGlobal,   // a: operator code; b: variable; c: left subscript count
   CompareLocal,   // a: comparison code; b: index, c: LocalOperand
   CompareGlobal,  // a: comparison code; b: variable
-  Operands,       // more operands of the instruction before it; never run
+  // The same as a condition: a = CompareJumpOperand(trace keyword, comparison), b: the variable or
+  // index, c: target when false; a local's LocalOperand is in c of the Operands after it.
+  CompareGlobalJump,
+  CompareLocalJump,
+  FieldGlobal,  // b: variable. `$v` for a global v: pushes the field's cell
+  Operands,     // more operands of the instruction before it; never run
   End,
 };
 

@@ -161,6 +161,17 @@ class Generator {
       emit(Op::Operands, 0, constantIndex, cmp.c);
       return;
     }
+    if (n >= 1 &&
+        (u_.code[n - 1].op == Op::CompareGlobal || u_.code[n - 1].op == Op::CompareLocal) &&
+        lastBound_ != n) {
+      const Instr cmp = u_.code[n - 1];
+      u_.code.pop_back();
+      const bool local = cmp.op == Op::CompareLocal;
+      emitTo(local ? Op::CompareLocalJump : Op::CompareGlobalJump, label,
+             CompareJumpOperand(trace, OperandCode(cmp.a)), cmp.b);
+      if (local) emit(Op::Operands, 0, 0, cmp.c);
+      return;
+    }
     if (!u_.code.empty() && u_.code.back().op == Op::CompareConst && lastBound_ != u_.code.size() &&
         u_.code.back().c < 65536) {
       Instr& cmp = u_.code.back();
@@ -367,8 +378,7 @@ void Generator::binaryTail(const Expr* e, int leftCount) {
     return;
   }
   const Expr* r = e->b;
-  if (r->kind == ExprKind::Local ||
-      (r->kind == ExprKind::Global && r->index != vars::kNF && !regexTestsRecord())) {
+  if (r->kind == ExprKind::Local || (r->kind == ExprKind::Global && !regexTestsRecord())) {
     // A plain variable as the right operand is read from its cell where the operator runs.
     line(e->line);
     const bool local = r->kind == ExprKind::Local;
@@ -518,6 +528,11 @@ void Generator::expression(const Expr* e) {
           e->a->intValue < kFieldConstLimit) {
         line(e->line);
         emit(Op::FieldConst, 0, static_cast<uint16_t>(e->a->intValue));
+        return;
+      }
+      if (e->a && e->a->kind == ExprKind::Global && !regexTestsRecord()) {
+        line(e->line);
+        emit(Op::FieldGlobal, 0, e->a->index);
         return;
       }
       expression(e->a);
@@ -871,10 +886,7 @@ void Generator::statement(const Stmt* s) {
     }
     case StmtKind::For: {
       int test = newLabel(), next = newLabel(), exit = newLabel();
-      if (s->expr2) {
-        list(s->expr2);
-        pop(Pushes(s->expr2));
-      }
+      if (s->expr2) discard(s->expr2);
       bind(test);
       if (s->expr && Pushes(s->expr) > 0) {
         line(s->line);
@@ -1093,6 +1105,9 @@ const char* OpName(Op op) {
                                       "BinaryGlobal",
                                       "CompareLocal",
                                       "CompareGlobal",
+                                      "CompareGlobalJump",
+                                      "CompareLocalJump",
+                                      "FieldGlobal",
                                       "Operands",
                                       "End"};
   static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::End) + 1);

@@ -445,6 +445,19 @@ namespace {
     bool result;
     return QuickCompare(op, l, r, result) ? result : compareCells(op, l, r);
   };
+  // The field `$v` names: its number's low 16 bits as a signed number, a negative one counting
+  // as NF, beyond the table the last field.
+  auto fieldOf = [&, this](const ValueCell& v) -> ValueCell& {
+    int n = v.kind == ValueKind::Integer && !v.keys
+                ? static_cast<int16_t>(static_cast<uint16_t>(v.value.i))
+                : static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(ScalarOf(v), env)));
+    if (n < 0) {
+      n = CellToInteger(in_.globalCell(vars::kNF), env);
+      if (n < 0) n = 0;
+    }
+    if (n >= input::FieldTable::kFieldCount) n = input::FieldTable::kFieldCount - 1;
+    return in_.fields.field(n);
+  };
   // `left op constant` into a new temporary (the room for it checked by the caller).
   auto binaryConst = [&, this ](AssignOp op, ValueCell & left, int leftCount, const ValueCell& k)
       __attribute__((always_inline)) {
@@ -496,17 +509,12 @@ namespace {
         case Op::PushNone:
           stack.PushTemp();
           break;
-        case Op::Field: {
-          ValueCell* v = stack.PopCell();
-          int n = static_cast<int16_t>(static_cast<uint16_t>(CellToInteger(ScalarOf(*v), env)));
-          if (n < 0) {
-            n = CellToInteger(in_.globalCell(vars::kNF), env);
-            if (n < 0) n = 0;
-          }
-          if (n >= input::FieldTable::kFieldCount) n = input::FieldTable::kFieldCount - 1;
-          stack.PushCell(&in_.fields.field(n));
+        case Op::Field:
+          stack.PushCell(&fieldOf(*stack.PopCell()));
           break;
-        }
+        case Op::FieldGlobal:
+          stack.PushCell(&fieldOf(in_.globalCell(in.b)));
+          break;
         case Op::MatchedText: {
           ValueCell* v = stack.PopCell();
           if (CellToInteger(ScalarOf(*v), env) != 0)
@@ -993,7 +1001,7 @@ namespace {
             leftCount = more.b;
             right = &localCell(in.b, in.c);
           } else {
-            right = &variables.VariableCell(in.b);
+            right = &in_.globalCell(in.b);
           }
           ValueCell* left = stack.PopCell();
           if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
@@ -1008,10 +1016,20 @@ namespace {
         case Op::CompareLocal:
         case Op::CompareGlobal: {
           ValueCell& right =
-              in.op == Op::CompareLocal ? localCell(in.b, in.c) : variables.VariableCell(in.b);
+              in.op == Op::CompareLocal ? localCell(in.b, in.c) : in_.globalCell(in.b);
           ValueCell* left = stack.PopCell();
           bool result = compareValues(compiler::OperandCode(in.a), *left, right);
           stack.PushTemp().setInt(result ? 1 : 0);
+          break;
+        }
+        case Op::CompareGlobalJump:
+        case Op::CompareLocalJump: {
+          ValueCell& right =
+              in.op == Op::CompareLocalJump ? localCell(in.b, (ip++)->c) : in_.globalCell(in.b);
+          ValueCell* left = stack.PopCell();
+          bool result = compareValues(compiler::CompareJumpComparison(in.a), *left, right);
+          traceCondition(in.a, result);
+          if (!result) ip = code + in.c;
           break;
         }
         case Op::Operands:

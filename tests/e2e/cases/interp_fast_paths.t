@@ -109,3 +109,23 @@ v++ "" a[1]++      | 1.5        | [1.51.5] 3.5 5 3.5 5
 v-- "" a[1]--      | 'b'        | [bb] ` 3 ` 3
 !v++ "" !a[1]++    | u          | [11] 2 4 2 4
 !v-- "" !a[1]--    | 1          | [00] -1 4 -1 4
+
+=== $v for v {{v}}, v against NF and loops up to NF read the record as $(v) does
+--- program
+{ v = {{v}}; print "[" $v "]", "[" $(v) "]", v < NF, v + NF, NF - v; n = 0;
+for (i = 1; i <= NF; i++) n++; for (i = NF; i > 0; i--) n++; print n, $NF; }
+--- stdin
+a b c
+--- stdout escaped
+{{printed}}
+--- table
+v     | printed
+1     | [a] [a] 1 4 2\n6 c
+3     | [c] [c] 0 6 0\n6 c
+0     | [a b c] [a b c] 1 3 3\n6 c
+-1    | [c] [c] 1 2 4\n6 c
+"2"   | [b] [b] 1 5 1\n6 c
+2.7   | [b] [b] 1 5.7 0.3\n6 c
+5     | [] [] 0 8 -2\n6 c
+1500  | [] [] 0 1503 -1497\n6 c
+'3'   | [c] [c] 0 6 0\n6 c
