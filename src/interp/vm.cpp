@@ -1039,6 +1039,9 @@ namespace {
           while (variables.levelCount() > levelBase) variables.popLevel();
           if (keep_.size() > keepBase) keep_.resize(keepBase);
           return Outcome::Normal;
+        default:
+          // The compiler writes only the operations above: the dispatch needs no range check.
+          __builtin_unreachable();
       }
     }
   } catch (...) {
