@@ -192,6 +192,12 @@ struct Unit {
   std::vector<CallSite> calls;
   std::vector<std::string> messages;  // texts of Raise
   int maxSwitchDepth = 0;
+  // What the unit's code can leave open when it ends by a return: array walks (ForInStart),
+  // switches (SwitchStart), temporaries kept past their slot (Subscript, ForInStart). A function
+  // body without them needs none of that put back.
+  bool opensWalks = false;
+  bool opensSwitches = false;
+  bool keepsTemporaries = false;
   // The line in force when the unit is entered: where its compilation started (0: none). Set
   // once per entry, so code on that line needs no Line instruction.
   int32_t startLine = 0;

@@ -70,6 +70,11 @@ class Generator {
   void finish() {
     emit(Op::End);
     for (const Patch& p : patches_) u_.code[p.at].c = labels_[p.label];
+    for (const Instr& i : u_.code) {
+      u_.opensWalks = u_.opensWalks || i.op == Op::ForInStart;
+      u_.opensSwitches = u_.opensSwitches || i.op == Op::SwitchStart;
+      u_.keepsTemporaries = u_.keepsTemporaries || i.op == Op::Subscript || i.op == Op::ForInStart;
+    }
   }
   void setBaseLevel(int level) { level_ = level; }
   // The line the machine puts in force when it enters the unit (0: none, the unit leaves the

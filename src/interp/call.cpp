@@ -81,7 +81,7 @@ constexpr size_t kSegmentStack = size_t{64} << 20;
 }  // namespace
 
 void Vm::runBody(const Unit& body) {
-  if (!values::WithStackRoom(kBodyRoom, kSegmentStack, [&] { execute(body, 0); })) {
+  if (!values::WithStackRoom(kBodyRoom, kSegmentStack, [&] { execute(body, 0, true); })) {
     in_.reporter.fatal("Stack Overflow", 6);
   }
 }
@@ -140,7 +140,7 @@ void Vm::callUser(int function, const CallSite& site) {
   const int top = stack.count();
   const int first = top - argc;
   const int bound = argc < params ? argc : params;
-  const size_t arrayParams = def.arrayParam.size();
+  const size_t arrayParams = f.arrayParams ? def.arrayParam.size() : 0;
   int i = 0;
   for (; i < bound; ++i) {
     ValueCell& local = *slots[i].cell;

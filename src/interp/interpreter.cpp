@@ -130,6 +130,7 @@ void Interpreter::load(compiler::Program p) {
   for (int i = 0; i < program.functions.size(); ++i) {
     CompiledFunction f;
     f.definition = &program.functions[i];
+    for (uint8_t mark : f.definition->arrayParam) f.arrayParams = f.arrayParams || mark != 0;
     if (f.definition->body) {
       f.body = compiler::GenerateUnit(*f.definition->body, compiler::UnitMode::Action, strings, 1);
     }

@@ -52,6 +52,8 @@ struct CompiledRule {
 struct CompiledFunction {
   const frontend::UserFunction* definition = nullptr;
   std::unique_ptr<Unit> body;
+  // Whether the body uses any parameter as an array (definition->arrayParam has a mark).
+  bool arrayParams = false;
 };
 
 struct CompiledProgram {

@@ -403,7 +403,7 @@ namespace {
 // The instruction loop starts on a cache-line boundary: left to the linker, its alignment moves
 // with unrelated code elsewhere in the file, and a counting loop measured up to 10 % apart
 // between two placements of the same machine code.
-[[gnu::aligned(64)]] Outcome Vm::execute(const Unit& unit, int keep) {
+[[gnu::aligned(64)]] Outcome Vm::execute(const Unit& unit, int keep, bool body) {
   vars::EvalStack& stack = in_.stack;
   vars::VariableTable& variables = in_.variables;
   values::ErrorReporter& reporter = in_.reporter;
@@ -416,8 +416,12 @@ namespace {
   const Unit* const u = &unit;
   const int stackBase = stack.count();
   const int levelBase = variables.levelCount();
-  const size_t heldBase = held_.size(), walkBase = walks_.size(), switchBase = switches_.size(),
-               keepBase = keep_.size();
+  // SIZE_MAX: not tracked, nothing to put back (no size is larger).
+  constexpr size_t kUntracked = SIZE_MAX;
+  const size_t heldBase = body ? kUntracked : held_.size();
+  const size_t walkBase = !body || unit.opensWalks ? walks_.size() : kUntracked;
+  const size_t switchBase = !body || unit.opensSwitches ? switches_.size() : kUntracked;
+  const size_t keepBase = !body || unit.keepsTemporaries ? keep_.size() : kUntracked;
   auto leave = [&, this ](Outcome o) __attribute__((always_inline)) {
     stack.truncate(stackBase);
     while (variables.levelCount() > levelBase) variables.popLevel();

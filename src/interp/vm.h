@@ -95,8 +95,11 @@ class Vm {
   };
 
   // --- vm.cpp ---
-  // Runs a unit; on a normal end the top `keep` stack entries it made stay.
-  Outcome execute(const Unit& unit, int keep);
+  // Runs a unit; on a normal end the top `keep` stack entries it made stay. A function `body`
+  // puts back on a return only what its code can leave open (see Unit): an expression's held
+  // operands are always balanced at a return, and a request or an error is cleared up by the
+  // unit that the body was called from, which is cleared up in full.
+  Outcome execute(const Unit& unit, int keep, bool body = false);
   void matchRecord(uint16_t regexIndex);
   bool caseMatches(const values::ValueCell& label, const values::ValueCell& value);
   void compare(Code op);
