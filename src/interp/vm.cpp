@@ -419,9 +419,9 @@ namespace {
   // SIZE_MAX: not tracked, nothing to put back (no size is larger).
   constexpr size_t kUntracked = SIZE_MAX;
   const size_t heldBase = body ? kUntracked : held_.size();
-  const size_t walkBase = !body || unit.opensWalks ? walks_.size() : kUntracked;
-  const size_t switchBase = !body || unit.opensSwitches ? switches_.size() : kUntracked;
-  const size_t keepBase = !body || unit.keepsTemporaries ? keep_.size() : kUntracked;
+  const size_t walkBase = unit.opensWalks ? walks_.size() : kUntracked;
+  const size_t switchBase = unit.opensSwitches ? switches_.size() : kUntracked;
+  const size_t keepBase = unit.keepsTemporaries ? keep_.size() : kUntracked;
   auto leave = [&, this ](Outcome o) __attribute__((always_inline)) {
     stack.truncate(stackBase);
     while (variables.levelCount() > levelBase) variables.popLevel();

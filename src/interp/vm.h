@@ -95,10 +95,11 @@ class Vm {
   };
 
   // --- vm.cpp ---
-  // Runs a unit; on a normal end the top `keep` stack entries it made stay. A function `body`
-  // puts back on a return only what its code can leave open (see Unit): an expression's held
-  // operands are always balanced at a return, and a request or an error is cleared up by the
-  // unit that the body was called from, which is cleared up in full.
+  // Runs a unit; on a normal end the top `keep` stack entries it made stay. Whatever way it ends,
+  // a unit puts back the walks, switches and kept temporaries its own code can open (see Unit;
+  // no other unit's code opens them for it). Held operands are put back by every unit but a
+  // function `body`: at a return they are balanced, and what a request or an error leaves held
+  // is put back by the unit the body was called from, or by the one that called that.
   Outcome execute(const Unit& unit, int keep, bool body = false);
   void matchRecord(uint16_t regexIndex);
   bool caseMatches(const values::ValueCell& label, const values::ValueCell& value);
