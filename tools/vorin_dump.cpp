@@ -139,6 +139,22 @@ class Annotator {
       }
       case Op::FieldGlobal:
         return "$" + global(i.b);
+      case Op::VarBinaryVar:
+      case Op::VarCompareVar:
+      case Op::VarCompareVarJump: {
+        const Instr* more = operands(i);
+        if (!more) return "?";
+        const bool jump = i.op == Op::VarCompareVarJump;
+        const Instr* last =
+            jump && more + 1 < unit_.code.data() + unit_.code.size() ? more + 1 : nullptr;
+        const int32_t leftOperand = jump ? (last ? last->c : 0) : i.c;
+        std::string left =
+            (more->a & compiler::kVarLeftLocal) ? local(i.b, leftOperand) : global(i.b);
+        std::string right =
+            (more->a & compiler::kVarRightLocal) ? local(more->b, more->c) : global(more->b);
+        const int code = jump ? CodeNumber(compiler::CompareJumpComparison(i.a)) : i.a;
+        return join(join(left, op(code)), right);
+      }
       case Op::PushRegexMatch:
         return regex(i.b);
       case Op::PushGlobal:

@@ -111,9 +111,22 @@ enum class Op : uint8_t {
   CompareGlobalJump,
   CompareLocalJump,
   FieldGlobal,  // b: variable. `$v` for a global v: pushes the field's cell
-  Operands,     // more operands of the instruction before it; never run
+  // `v op w` for plain variables v and w: a: operator or comparison code; b: v's number or
+  // index, c: its LocalOperand; the Operands after it: a: kVarLeftLocal | kVarRightLocal for the
+  // locals, b: w's number or index, c: its LocalOperand.
+  VarBinaryVar,
+  VarCompareVar,
+  // The comparison as a condition: a = CompareJumpOperand(trace keyword, comparison), b: v, c:
+  // target when false; the first Operands after it as above, the second holds v's LocalOperand.
+  VarCompareVarJump,
+  Operands,  // more operands of the instruction before it; never run
   End,
 };
+
+// Operand a of the Operands after VarBinaryVar, VarCompareVar and VarCompareVarJump: which of the
+// two variables are locals.
+constexpr uint8_t kVarLeftLocal = 1;
+constexpr uint8_t kVarRightLocal = 2;
 
 // FieldConst names the fields $0 to $1023 (the field table's size).
 constexpr int kFieldConstLimit = 1024;

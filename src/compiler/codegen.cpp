@@ -166,6 +166,16 @@ class Generator {
       emit(Op::Operands, 0, constantIndex, cmp.c);
       return;
     }
+    if (n >= 2 && u_.code[n - 2].op == Op::VarCompareVar && lastBound_ != n &&
+        lastBound_ != n - 1) {
+      const Instr cmp = u_.code[n - 2];
+      const Instr right = u_.code[n - 1];
+      u_.code.resize(n - 2);
+      emitTo(Op::VarCompareVarJump, label, CompareJumpOperand(trace, OperandCode(cmp.a)), cmp.b);
+      u_.code.push_back(right);
+      emit(Op::Operands, 0, 0, cmp.c);
+      return;
+    }
     if (n >= 1 &&
         (u_.code[n - 1].op == Op::CompareGlobal || u_.code[n - 1].op == Op::CompareLocal) &&
         lastBound_ != n) {
@@ -388,6 +398,20 @@ void Generator::binaryTail(const Expr* e, int leftCount) {
     line(e->line);
     const bool local = r->kind == ExprKind::Local;
     const int32_t where = local ? localOperand(r->level) : 0;
+    // A left operand that is a plain variable pushed just before (nothing jumps in between)
+    // is read in the same instruction.
+    const size_t n = u_.code.size();
+    if (n > 0 && lastBound_ != n &&
+        (u_.code[n - 1].op == Op::PushGlobal || u_.code[n - 1].op == Op::PushLocal)) {
+      const Instr left = u_.code[n - 1];
+      u_.code.pop_back();
+      const uint8_t locals =
+          (left.op == Op::PushLocal ? kVarLeftLocal : 0) | (local ? kVarRightLocal : 0);
+      emit(IsComparison(e->op) ? Op::VarCompareVar : Op::VarBinaryVar, CodeOperand(e->op), left.b,
+           left.c);
+      emit(Op::Operands, locals, r->index, where);
+      return;
+    }
     if (IsComparison(e->op)) {
       emit(local ? Op::CompareLocal : Op::CompareGlobal, CodeOperand(e->op), r->index, where);
     } else if (local) {
@@ -1113,6 +1137,9 @@ const char* OpName(Op op) {
                                       "CompareGlobalJump",
                                       "CompareLocalJump",
                                       "FieldGlobal",
+                                      "VarBinaryVar",
+                                      "VarCompareVar",
+                                      "VarCompareVarJump",
                                       "Operands",
                                       "End"};
   static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::End) + 1);

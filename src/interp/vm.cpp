@@ -1036,6 +1036,41 @@ namespace {
           if (!result) ip = code + in.c;
           break;
         }
+        case Op::VarBinaryVar: {
+          // PushGlobal or PushLocal v and BinaryGlobal or BinaryLocal w in one: the room both
+          // needed, then the same operation.
+          const Instr& more = *ip++;
+          if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+          ValueCell& left = (more.a & compiler::kVarLeftLocal) ? localCell(in.b, in.c)
+                                                               : variables.VariableCell(in.b);
+          ValueCell& right = (more.a & compiler::kVarRightLocal) ? localCell(more.b, more.c)
+                                                                 : in_.globalCell(more.b);
+          const auto op = static_cast<AssignOp>(in.a);
+          if (QuickOperator(op, left, right, stack, actx, quickLeft_)) break;
+          ValueCell& result = vars::BinaryOperatorStep(actx, op, left, 0, right, 0, scratch_);
+          ValueCell moved = std::move(result);
+          stack.PushTemp() = std::move(moved);
+          break;
+        }
+        case Op::VarCompareVar:
+        case Op::VarCompareVarJump: {
+          const Instr& more = *ip++;
+          const int32_t leftOperand = in.op == Op::VarCompareVarJump ? (ip++)->c : in.c;
+          if (stack.count() == vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
+          ValueCell& left = (more.a & compiler::kVarLeftLocal) ? localCell(in.b, leftOperand)
+                                                               : variables.VariableCell(in.b);
+          ValueCell& right = (more.a & compiler::kVarRightLocal) ? localCell(more.b, more.c)
+                                                                 : in_.globalCell(more.b);
+          if (in.op == Op::VarCompareVar) {
+            stack.PushTemp().setInt(compareValues(compiler::OperandCode(in.a), left, right) ? 1
+                                                                                            : 0);
+            break;
+          }
+          bool result = compareValues(compiler::CompareJumpComparison(in.a), left, right);
+          traceCondition(in.a, result);
+          if (!result) ip = code + in.c;
+          break;
+        }
         case Op::Operands:
           break;
         case Op::End:

@@ -210,13 +210,14 @@ u               | +  | "2.5z"     | 2.5/2.5/2.5/2.5/2.5 55555 555
 --- program
 function C(v, w, k,   a, b, d, n) { a = v {{cmp}} {{k}}; b = w {{cmp}} k; if (v {{cmp}} {{k}}) d = 1; else d = 0;
 for (n = 0; v {{cmp}} {{k}}; ) { n++; break; } while (g[1] {{cmp}} {{k}}) { n++; break; }
+if (w {{cmp}} k) d = d "y"; else d = d "n"; while (w {{cmp}} k) { d = d "w"; break; }
 return a b d n " " e_type(v) e_type(k) " " (v {{cmp}} {{k}} ? "y" : "n"); }
 BEGIN { v = {{left}}; w = {{left}}; g[1][1] = 0; g[1] = {{left}}; k = {{k}};
 a = v {{cmp}} {{k}}; b = w {{cmp}} k; c = g[1] {{cmp}} {{k}}; if (v {{cmp}} {{k}}) d = 1; else d = 0;
 for (n = 0; v {{cmp}} {{k}}; ) { n++; break; } while (g[1] {{cmp}} {{k}}) { n++; break; }
 print a b c d n, e_type(v) e_type(k);
 local_form = C({{left}}, {{left}}, {{k}});
-if (local_form != a b d n " " e_type(v) e_type(k) " " (a ? "y" : "n")) print "locals:", local_form; }
+if (local_form != a b d (b ? "yw" : "n") n " " e_type(v) e_type(k) " " (a ? "y" : "n")) print "locals:", local_form; }
 --- stdout
 {{printed}}
 --- table
