@@ -99,9 +99,10 @@ Vm::Vm(Interpreter& in) : in_(in), traceCell_(&in.variables.VariableCell(vars::k
 Vm::~Vm() = default;
 
 [[gnu::always_inline]] inline ValueCell& Vm::localCell(uint16_t index, int32_t operand) {
+  const int level = compiler::LocalLevelOf(operand) + 1;
+  if (ValueCell* c = in_.variables.OpenLocalCell(level, index)) return *c;
   const int list = compiler::LocalListOf(operand);
-  return in_.variables.LocalCell(compiler::LocalLevelOf(operand) + 1, index,
-                                 list >= 0 ? &in_.program.localLists[list] : nullptr);
+  return in_.variables.LocalCell(level, index, list >= 0 ? &in_.program.localLists[list] : nullptr);
 }
 
 // A temporary that must stay where it is after its stack slot is reused.

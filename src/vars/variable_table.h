@@ -160,6 +160,15 @@ class VariableTable {
     }
     return makeLocal(level, index, placeholderNames);
   }
+  // The cell of local `index` of `level` when the level is open and the cell in place, else
+  // null (LocalCell then opens what is missing).
+  ValueCell* OpenLocalCell(int level, int index) {
+    const int at = base_ + level - 1;
+    if (at >= top_) return nullptr;
+    const Level& l = levels_[at];
+    if (!l.names || static_cast<size_t>(index) >= l.size) return nullptr;
+    return l.slots[index].cell;
+  }
   // Makes local `index` of `level` refer to `cell` (owned elsewhere) instead of a cell of its own.
   void bindLocal(int level, int index, ValueCell* cell);
   // The local's cell when it exists, else null; `own` tells whether the level owns it.
