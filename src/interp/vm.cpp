@@ -488,7 +488,7 @@ namespace {
           reporter.location().currentActionLine = in.c;
           break;
         case Op::PushConst:
-          stack.PushTemp().copyScalarFrom(u->constants[in.c]);
+          stack.PushCopy(u->constants[in.c]);
           break;
         case Op::PushRegexMatch:
           matchRecord(in.b);

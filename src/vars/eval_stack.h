@@ -37,6 +37,17 @@ class EvalStack {
     s.ref = &s.temp;
     return s.temp;
   }
+  // Pushes a temporary holding a copy of the scalar `c`, which must not be a slot's temporary
+  // (a constant, say): PushTemp().copyScalarFrom(c) without its checks for sharing one cell.
+  void PushCopy(const ValueCell& c) {
+    if (count_ == kEvalStackSize) overflow();
+    Slot& s = slots_[count_++];
+    s.temp.clearValue();
+    if (c.kind == values::ValueKind::String) c.value.s->retain();
+    s.temp.kind = c.kind;
+    s.temp.value = c.value;
+    s.ref = &s.temp;
+  }
   // Takes the top reference off. "Stack Underflow" (4) when empty. A popped temporary stays
   // valid until the next push. Slots above the height are never read (entry and PeekCell check
   // the height), so what a popped slot still refers to needs no clearing.
