@@ -25,12 +25,12 @@ class EvalStack {
   int count() const { return count_; }
 
   // Pushes a reference to `cell` (which the stack does not own). "Stack Overflow" (6) when full.
-  void PushCell(ValueCell* cell) {
+  [[gnu::always_inline]] void PushCell(ValueCell* cell) {
     if (count_ == kEvalStackSize) overflow();
     slots_[count_++].ref = cell;
   }
   // Pushes the slot's own temporary, emptied, and returns it for the caller to fill.
-  ValueCell& PushTemp() {
+  [[gnu::always_inline]] ValueCell& PushTemp() {
     if (count_ == kEvalStackSize) overflow();
     Slot& s = slots_[count_++];
     s.temp.clearValue();
@@ -39,7 +39,7 @@ class EvalStack {
   }
   // Pushes a temporary holding a copy of the scalar `c`, which must not be a slot's temporary
   // (a constant, say): PushTemp().copyScalarFrom(c) without its checks for sharing one cell.
-  void PushCopy(const ValueCell& c) {
+  [[gnu::always_inline]] void PushCopy(const ValueCell& c) {
     if (count_ == kEvalStackSize) overflow();
     Slot& s = slots_[count_++];
     s.temp.clearValue();
@@ -51,7 +51,7 @@ class EvalStack {
   // Takes the top reference off. "Stack Underflow" (4) when empty. A popped temporary stays
   // valid until the next push. Slots above the height are never read (entry and PeekCell check
   // the height), so what a popped slot still refers to needs no clearing.
-  ValueCell* PopCell() {
+  [[gnu::always_inline]] ValueCell* PopCell() {
     if (count_ == 0) underflow();
     return slots_[--count_].ref;
   }
