@@ -156,9 +156,26 @@ int32_t IndexOf(std::string_view s, std::string_view t);
 // substr(text, from [, count]): count is checked first, then from, then the text is read. The
 // piece is a view of the text (or of `room`); the result is a Char when it is one character
 // long, the empty text when it is empty.
-std::string_view SubstrPiece(interp::Interpreter& in, const values::ValueCell& text,
-                             const values::ValueCell& from, const values::ValueCell* count,
-                             ConversionRoom& room);
+inline std::string_view SubstrPiece(interp::Interpreter& in, const values::ValueCell& text,
+                                    const values::ValueCell& from, const values::ValueCell* count,
+                                    ConversionRoom& room) {
+  const values::ConvertEnv& env = in.convertEnv();
+  // The length is checked before the start, and both before the text is read.
+  int64_t n = -1;
+  if (count) {
+    n = BoundedCount(in, QuickInteger(*count, env),
+                     "Excessive Length Specified 'substr' Function.");
+  }
+  int64_t start = BoundedCount(in, static_cast<int64_t>(QuickInteger(from, env)) - 1,
+                               "Start Position Specified Too Great, 'substr' Function.");
+  std::string_view s = QuickText(text, env, room);
+  const int64_t length = static_cast<int64_t>(s.size());
+  if (length == 0 || n == 0 || start >= length) return {};
+  int64_t take = length - start;
+  if (n > 0 && n < take) take = n;
+  return s.substr(static_cast<size_t>(start), static_cast<size_t>(take));
+}
+
 void SubstrInto(interp::Interpreter& in, const values::ValueCell& text,
                 const values::ValueCell& from, const values::ValueCell* count,
                 values::ValueCell& result);

@@ -12,7 +12,6 @@
 
 namespace vorin::builtins {
 
-using values::NumberText;
 using values::ValueCell;
 
 Builtins::Builtins(interp::Interpreter& in) : in_(in), outputs_(in.reporter), inputs_(in) {}
