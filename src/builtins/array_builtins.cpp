@@ -236,7 +236,7 @@ void Split(BuiltinCall& c) {
   for (int i = 0; i < pieces; ++i) {
     std::string_view piece = text.substr(spans[i].start, spans[i].length);
     if (reusable && static_cast<size_t>(i) < m) {
-      reuse[i]->setText(piece);
+      SetTextInPlace(*reuse[i], piece);
     } else {
       values::GetElement(a, values::KeyRef::integer(i + 1), c.in.arrays).setText(piece);
     }

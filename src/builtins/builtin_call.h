@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "compiler/bytecode.h"
@@ -21,6 +22,37 @@ class Builtins;
 inline std::string_view QuickText(const values::ValueCell& c, const values::ConvertEnv& env,
                                   values::NumberText& buf) {
   return c.kind == values::ValueKind::String ? c.textView() : values::CellText(c, env, buf);
+}
+// Room for a conversion, made only when the value is not a text already: most arguments are,
+// and the buffer has a construction and a destruction to pay for (std::optional would also
+// clear the whole room at each call).
+class ConversionRoom {
+ public:
+  ConversionRoom() {}
+  ConversionRoom(const ConversionRoom&) = delete;
+  ConversionRoom& operator=(const ConversionRoom&) = delete;
+  ~ConversionRoom() {
+    if (made_) buffer().~NumberText();
+  }
+  // The buffer, made at the first use.
+  values::NumberText& get() {
+    if (!made_) {
+      new (room_) values::NumberText;
+      made_ = true;
+    }
+    return buffer();
+  }
+
+ private:
+  values::NumberText& buffer() {
+    return *std::launder(reinterpret_cast<values::NumberText*>(room_));
+  }
+  alignas(values::NumberText) unsigned char room_[sizeof(values::NumberText)];
+  bool made_ = false;
+};
+inline std::string_view QuickText(const values::ValueCell& c, const values::ConvertEnv& env,
+                                  ConversionRoom& room) {
+  return c.kind == values::ValueKind::String ? c.textView() : values::CellText(c, env, room.get());
 }
 inline int32_t QuickInteger(const values::ValueCell& c, const values::ConvertEnv& env) {
   return c.kind == values::ValueKind::Integer ? c.value.i : values::CellToInteger(c, env);
@@ -96,6 +128,22 @@ inline void SetCopy(values::ValueCell& result, std::string_view s) {
   SetBuilt(result, s.size(), [&](char* out) { CopyBytes(out, s.data(), s.size()); });
 }
 
+// Gives `cell` the text `s`. When the cell holds the only reference to a text with room for `s`,
+// nothing else can see that text, so it is written over instead of being replaced (split's
+// elements, filled again at every call, cost no allocation then).
+inline void SetTextInPlace(values::ValueCell& cell, std::string_view s) {
+  if (cell.kind == values::ValueKind::String) {
+    values::TextRep* r = cell.value.s;
+    if (r->refs == 1 && r->capacity >= s.size()) {
+      if (!s.empty()) std::memmove(r->bytes(), s.data(), s.size());
+      r->length = static_cast<uint32_t>(s.size());
+      r->bytes()[s.size()] = '\0';
+      return;
+    }
+  }
+  cell.setText(s);
+}
+
 // The text `s` centred in `width` (below kResultLimit) with `fill`; the odd fill goes right
 // (center, and justify with one word).
 void SetCentered(values::ValueCell& result, std::string_view s, size_t width, char fill);
@@ -105,7 +153,29 @@ void SetCentered(values::ValueCell& result, std::string_view s, size_t width, ch
 void ChangeCaseInto(std::string_view s, bool upper, values::ValueCell& result);
 // index: the 1-based position of `t` in `s`, 0 when it does not occur.
 int32_t IndexOf(std::string_view s, std::string_view t);
-// substr(text, from [, count]): count is checked first, then from, then the text is read.
+// substr(text, from [, count]): count is checked first, then from, then the text is read. The
+// piece is a view of the text (or of `room`); the result is a Char when it is one character
+// long, the empty text when it is empty.
+inline std::string_view SubstrPiece(interp::Interpreter& in, const values::ValueCell& text,
+                                    const values::ValueCell& from, const values::ValueCell* count,
+                                    ConversionRoom& room) {
+  const values::ConvertEnv& env = in.convertEnv();
+  // The length is checked before the start, and both before the text is read.
+  int64_t n = -1;
+  if (count) {
+    n = BoundedCount(in, QuickInteger(*count, env),
+                     "Excessive Length Specified 'substr' Function.");
+  }
+  int64_t start = BoundedCount(in, static_cast<int64_t>(QuickInteger(from, env)) - 1,
+                               "Start Position Specified Too Great, 'substr' Function.");
+  std::string_view s = QuickText(text, env, room);
+  const int64_t length = static_cast<int64_t>(s.size());
+  if (length == 0 || n == 0 || start >= length) return {};
+  int64_t take = length - start;
+  if (n > 0 && n < take) take = n;
+  return s.substr(static_cast<size_t>(start), static_cast<size_t>(take));
+}
+
 void SubstrInto(interp::Interpreter& in, const values::ValueCell& text,
                 const values::ValueCell& from, const values::ValueCell* count,
                 values::ValueCell& result);

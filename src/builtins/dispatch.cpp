@@ -12,7 +12,6 @@
 
 namespace vorin::builtins {
 
-using values::NumberText;
 using values::ValueCell;
 
 Builtins::Builtins(interp::Interpreter& in) : in_(in), outputs_(in.reporter), inputs_(in) {}
@@ -49,109 +48,132 @@ inline ValueCell& ResultSlot(vars::EvalStack& stack, int base) {
 
 }  // namespace
 
-bool Builtins::callDirect(int number, const compiler::CallSite& site) {
-  // Each case reads its arguments where they stand and converts them as its handler does; the
-  // handlers share the cores they call (text_builtins.cpp, print.cpp).
+// Each direct call reads its arguments where they stand and converts them as its handler does;
+// the handlers share the cores they call (text_builtins.cpp, print.cpp).
+
+void Builtins::callLength(const compiler::CallSite& site) {
   vars::EvalStack& stack = in_.stack;
   const int argc = site.argc;
-  switch (number) {
-    case frontend::klength: {
-      if (argc > 1 || in_.vm->traceOn()) return false;
-      int32_t n;
-      if (argc == 0) {
-        n = static_cast<int32_t>(in_.fields.recordText().size());
-      } else {
-        NumberText buf;
-        n = static_cast<int32_t>(
-            QuickText(*ValuesArgument(stack, stack.count() - 1), in_.convertEnv(), buf).size());
-      }
-      ResultSlot(stack, stack.count() - argc).setInt(n);
-      return true;
-    }
-    case frontend::kindex: {
-      if (argc != 2 || in_.vm->traceOn()) return false;
-      const int base = stack.count() - 2;
-      NumberText b1, b2;
-      std::string_view s = QuickText(CellsArgument(stack, base), in_.convertEnv(), b1);
-      std::string_view t = QuickText(CellsArgument(stack, base + 1), in_.convertEnv(), b2);
-      int32_t at = IndexOf(s, t);
-      ResultSlot(stack, base).setInt(at);
-      return true;
-    }
-    case frontend::ksubstr: {
-      if (argc < 2 || argc > 3 || in_.vm->traceOn()) return false;
-      const int base = stack.count() - argc;
-      ValueCell result;
-      SubstrInto(in_, CellsArgument(stack, base), CellsArgument(stack, base + 1),
-                 argc == 3 ? &CellsArgument(stack, base + 2) : nullptr, result);
-      ResultSlot(stack, base) = std::move(result);
-      return true;
-    }
-    case frontend::kstrupr:
-    case frontend::kstrlwr: {
-      if (argc != 1 || in_.vm->traceOn()) return false;
-      const int base = stack.count() - 1;
-      ValueCell result;
-      NumberText buf;
-      ChangeCaseInto(QuickText(CellsArgument(stack, base), in_.convertEnv(), buf),
-                     number == frontend::kstrupr, result);
-      ResultSlot(stack, base) = std::move(result);
-      return true;
-    }
-    case frontend::kprint: {
-      constexpr int kDirectItems = 16;
-      if (argc > kDirectItems || in_.vm->traceOn()) return false;
-      const int base = stack.count() - argc;
-      const ValueCell* items[kDirectItems];
-      for (int i = 0; i < argc; ++i) items[i] = ValuesArgument(stack, base + i);
-      vars::VariableTable& vars = in_.variables;
-      int32_t n = WriteJoined(outputs_.standardOutput(), ArgList(items, static_cast<size_t>(argc)),
-                              PrintEnv{&in_.fields.field(0), &vars.VariableCell(vars::kOFS),
-                                       &vars.VariableCell(vars::kORS), in_.convertEnv()});
-      ResultSlot(stack, base).setInt(n);
-      return true;
-    }
-    case frontend::kprintf:
-    case frontend::ksprintf: {
-      constexpr int kDirectItems = 16;
-      if (argc > kDirectItems || in_.vm->traceOn()) return false;
-      const int base = stack.count() - argc;
-      const ValueCell* items[kDirectItems];
-      for (int i = 0; i < argc; ++i) items[i] = ValuesArgument(stack, base + i);
-      const ArgList args(items, static_cast<size_t>(argc));
-      FormatPlan* plan = &CacheOf(site).format;
-      if (number == frontend::kprintf) {
-        int32_t n = Printf(outputs_, formatter_, args, in_.convertEnv(), in_.reporter, plan);
-        ResultSlot(stack, base).setInt(n);
-      } else {
-        values::Text t = Sprintf(formatter_, args, in_.convertEnv(), in_.reporter, plan);
-        ResultSlot(stack, base).setText(std::move(t));
-      }
-      return true;
-    }
-    case frontend::ksub:
-    case frontend::kgsub:
-    case frontend::ksplit: {
-      // These work on the cells themselves; their handlers run without the table.
-      if (argc > 3 || in_.vm->traceOn()) return false;
-      const int base = stack.count() - argc;
-      const ValueCell* args[3];
-      for (int i = 0; i < argc; ++i) args[i] = stack.entry(base + i);
-      ValueCell result;
-      BuiltinCall call{in_, *this, args, argc, site, result};
-      if (number == frontend::ksplit) {
-        handlers::Split(call);
-      } else if (number == frontend::kgsub) {
-        handlers::Gsub(call);
-      } else {
-        handlers::Sub(call);
-      }
-      ResultSlot(stack, base) = std::move(result);
-      return true;
-    }
-    default:
-      return false;
+  if (argc > 1) return callGeneral(frontend::klength, site);
+  int32_t n;
+  if (argc == 0) {
+    n = static_cast<int32_t>(in_.fields.recordText().size());
+  } else {
+    ConversionRoom room;
+    n = static_cast<int32_t>(
+        QuickText(*ValuesArgument(stack, stack.count() - 1), in_.convertEnv(), room).size());
   }
+  ResultSlot(stack, stack.count() - argc).setInt(n);
+}
+
+void Builtins::callIndex(const compiler::CallSite& site) {
+  if (site.argc != 2) return callGeneral(frontend::kindex, site);
+  vars::EvalStack& stack = in_.stack;
+  const int base = stack.count() - 2;
+  ConversionRoom r1, r2;
+  std::string_view s = QuickText(CellsArgument(stack, base), in_.convertEnv(), r1);
+  std::string_view t = QuickText(CellsArgument(stack, base + 1), in_.convertEnv(), r2);
+  ResultSlot(stack, base).setInt(IndexOf(s, t));
+}
+
+void Builtins::callSubstr(const compiler::CallSite& site) {
+  const int argc = site.argc;
+  if (argc < 2 || argc > 3) return callGeneral(frontend::ksubstr, site);
+  vars::EvalStack& stack = in_.stack;
+  const int base = stack.count() - argc;
+  ConversionRoom room;
+  std::string_view piece =
+      SubstrPiece(in_, CellsArgument(stack, base), CellsArgument(stack, base + 1),
+                  argc == 3 ? &CellsArgument(stack, base + 2) : nullptr, room);
+  // The piece is copied before the arguments give way: it may lie in one of their temporaries.
+  if (piece.size() >= 2) {
+    values::TextRep* rep = CacheOf(site).result.make(piece);
+    ResultSlot(stack, base).adoptText(rep);
+  } else if (piece.size() == 1) {
+    const auto ch = static_cast<unsigned char>(piece[0]);
+    ResultSlot(stack, base).setChar(ch);
+  } else {
+    ResultSlot(stack, base).setText(values::Text());
+  }
+}
+
+void Builtins::callChangeCase(int number, const compiler::CallSite& site) {
+  if (site.argc != 1) return callGeneral(number, site);
+  vars::EvalStack& stack = in_.stack;
+  const int base = stack.count() - 1;
+  ValueCell result;
+  ConversionRoom room;
+  ChangeCaseInto(QuickText(CellsArgument(stack, base), in_.convertEnv(), room),
+                 number == frontend::kstrupr, result);
+  ResultSlot(stack, base) = std::move(result);
+}
+
+void Builtins::callPrint(const compiler::CallSite& site) {
+  constexpr int kDirectItems = 16;
+  const int argc = site.argc;
+  if (argc > kDirectItems) return callGeneral(frontend::kprint, site);
+  vars::EvalStack& stack = in_.stack;
+  vars::VariableTable& vars = in_.variables;
+  const int base = stack.count() - argc;
+  if (argc == 0) {
+    // The record alone, the most frequent print of all: what WriteJoined does for it when the
+    // record and ORS are texts, without its loop.
+    const ValueCell& record = in_.fields.field(0);
+    const ValueCell& ors = vars.VariableCell(vars::kORS);
+    if (record.kind == values::ValueKind::String && ors.kind == values::ValueKind::String) {
+      OutputStream& out = outputs_.standardOutput();
+      const std::string_view text = record.textView();
+      out.writeWithEnd(text, ors.textView());
+      out.endCall();
+      ResultSlot(stack, base).setInt(WrittenCount(text.size()));
+      return;
+    }
+  }
+  const ValueCell* items[kDirectItems];
+  for (int i = 0; i < argc; ++i) items[i] = ValuesArgument(stack, base + i);
+  int32_t n = WriteJoined(outputs_.standardOutput(), ArgList(items, static_cast<size_t>(argc)),
+                          PrintEnv{&in_.fields.field(0), &vars.VariableCell(vars::kOFS),
+                                   &vars.VariableCell(vars::kORS), in_.convertEnv()});
+  ResultSlot(stack, base).setInt(n);
+}
+
+void Builtins::callFormat(int number, const compiler::CallSite& site) {
+  constexpr int kDirectItems = 16;
+  const int argc = site.argc;
+  if (argc > kDirectItems) return callGeneral(number, site);
+  vars::EvalStack& stack = in_.stack;
+  const int base = stack.count() - argc;
+  const ValueCell* items[kDirectItems];
+  for (int i = 0; i < argc; ++i) items[i] = ValuesArgument(stack, base + i);
+  const ArgList args(items, static_cast<size_t>(argc));
+  FormatPlan* plan = &CacheOf(site).format;
+  if (number == frontend::kprintf) {
+    int32_t n = Printf(outputs_, formatter_, args, in_.convertEnv(), in_.reporter, plan);
+    ResultSlot(stack, base).setInt(n);
+  } else {
+    values::Text t = Sprintf(formatter_, args, in_.convertEnv(), in_.reporter, plan);
+    ResultSlot(stack, base).setText(std::move(t));
+  }
+}
+
+void Builtins::callOnCells(int number, const compiler::CallSite& site) {
+  // sub, gsub and split work on the cells themselves; their handlers run without the table.
+  const int argc = site.argc;
+  if (argc > 3) return callGeneral(number, site);
+  vars::EvalStack& stack = in_.stack;
+  const int base = stack.count() - argc;
+  const ValueCell* args[3];
+  for (int i = 0; i < argc; ++i) args[i] = stack.entry(base + i);
+  ValueCell result;
+  BuiltinCall call{in_, *this, args, argc, site, result};
+  if (number == frontend::ksplit) {
+    handlers::Split(call);
+  } else if (number == frontend::kgsub) {
+    handlers::Gsub(call);
+  } else {
+    handlers::Sub(call);
+  }
+  ResultSlot(stack, base) = std::move(result);
 }
 
 ValueCell* Builtins::run(int number, const ValueCell* const* args, int argc,
@@ -164,8 +186,30 @@ ValueCell* Builtins::run(int number, const ValueCell* const* args, int argc,
 }
 
 void Builtins::callBuiltin(int number, const compiler::CallSite& site) {
-  if (callDirect(number, site)) [[likely]]
-    return;
+  if (!in_.vm->traceOn()) [[likely]] {
+    switch (number) {
+      case frontend::klength:
+        return callLength(site);
+      case frontend::kindex:
+        return callIndex(site);
+      case frontend::ksubstr:
+        return callSubstr(site);
+      case frontend::kstrupr:
+      case frontend::kstrlwr:
+        return callChangeCase(number, site);
+      case frontend::kprint:
+        return callPrint(site);
+      case frontend::kprintf:
+      case frontend::ksprintf:
+        return callFormat(number, site);
+      case frontend::ksub:
+      case frontend::kgsub:
+      case frontend::ksplit:
+        return callOnCells(number, site);
+      default:
+        break;
+    }
+  }
   callGeneral(number, site);
 }
 

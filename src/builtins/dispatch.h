@@ -35,9 +35,16 @@ class Builtins final : public interp::BuiltinHandler {
 
  private:
   // The frequent built-ins, run straight from the stack without the table's argument array
-  // (dispatch.cpp). False when the call takes the general way (a trace to offer, an unusual
-  // argument count).
-  bool callDirect(int number, const compiler::CallSite& site);
+  // (dispatch.cpp), each in a function of its own so that a call pays only for what its own
+  // built-in needs. Entered only without a trace to offer; a call they do not handle (an unusual
+  // argument count) takes the general way from there.
+  void callLength(const compiler::CallSite& site);
+  void callIndex(const compiler::CallSite& site);
+  void callSubstr(const compiler::CallSite& site);
+  void callChangeCase(int number, const compiler::CallSite& site);
+  void callPrint(const compiler::CallSite& site);
+  void callFormat(int number, const compiler::CallSite& site);
+  void callOnCells(int number, const compiler::CallSite& site);
   void callGeneral(int number, const compiler::CallSite& site);
 
   interp::Interpreter& in_;

@@ -104,6 +104,45 @@ bool ParseAt(std::string_view f, size_t p, FormatSpec& s) {
   return false;
 }
 
+// The digits of |v| with `precision` decimals (%f without the C library's exact expansion),
+// written to `out`; null when this cannot be sure to round as printf does. Scaled by
+// 10^precision, a value rounds as its exact decimal form does unless the scaled product lies
+// within its own rounding error of a half: those values (and values too large for the product to
+// be exact to the unit) are left to the exact conversion.
+char* QuickFixed(double v, int precision, char* out) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  static constexpr uint64_t kWhole[] = {1,      10,      100,      1000,      10000,
+                                        100000, 1000000, 10000000, 100000000, 1000000000};
+  if (precision < 0 || precision > 9) return nullptr;
+  const double x = std::fabs(v) * kPowers[precision];
+  if (!(x < 0x1p52)) return nullptr;  // also NaN and the infinities
+  const double below = std::floor(x);
+  const double fraction = x - below;
+  if (std::fabs(fraction - 0.5) <= x * 0x1p-50) return nullptr;
+  const uint64_t scaled = static_cast<uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
+  const uint64_t whole = scaled / kWhole[precision];
+  uint64_t part = scaled % kWhole[precision];
+  char digits[24];
+  char* d = digits + sizeof digits;
+  uint64_t w = whole;
+  do {
+    *--d = static_cast<char>('0' + w % 10);
+    w /= 10;
+  } while (w);
+  const size_t n = static_cast<size_t>(digits + sizeof digits - d);
+  std::memcpy(out, d, n);
+  char* o = out + n;
+  if (precision > 0) {
+    *o++ = '.';
+    for (int i = precision - 1; i >= 0; --i) {
+      o[i] = static_cast<char>('0' + part % 10);
+      part /= 10;
+    }
+    o += precision;
+  }
+  return o;
+}
+
 // A clean C format for one conversion: "%" flags width .precision, then `tail`.
 void BuildCFormat(char* out, const FormatSpec& s, int width, int precision, bool minus,
                   const char* tail) {
@@ -145,12 +184,11 @@ bool FindConversion(std::string_view fmt, size_t from, FormatSpec& spec) {
   return false;
 }
 
-void Formatter::append(std::string_view s) {
-  out_.append(s);
-}
-
-void Formatter::fill(char c, size_t n) {
-  out_.append(n, c);
+void Formatter::grow(size_t n) {
+  size_t room = out_.size() * 2;
+  if (room < used_ + n) room = used_ + n;
+  if (room < 256) room = 256;
+  out_.resize(room);
 }
 
 void Formatter::appendPadded(std::string_view body, int width, bool minus) {
@@ -232,6 +270,14 @@ void Formatter::appendFloat(const FormatSpec& s, int width, int precision, bool 
     // std::to_chars rounds exactly as printf does and is several times faster; signs, case and
     // padding are added here.
     char buf[400];
+    if (s.letter == 'f') {
+      if (char* end = QuickFixed(v, precision, buf)) {
+        char sign = std::signbit(v) ? '-' : s.plus ? '+' : s.blank ? ' ' : 0;
+        appendNumber({&sign, sign ? 1u : 0u}, 0, {buf, static_cast<size_t>(end - buf)}, width,
+                     minus, s.zero);
+        return;
+      }
+    }
     std::chars_format how = s.letter == 'f'                        ? std::chars_format::fixed
                             : (s.letter == 'e' || s.letter == 'E') ? std::chars_format::scientific
                                                                    : std::chars_format::general;
@@ -262,15 +308,15 @@ void Formatter::appendFloat(const FormatSpec& s, int width, int precision, bool 
   BuildCFormat(cfmt, s, width, precision, minus, tail);
   // Most results fit the first guess; a wide or very precise one is made again at its size.
   constexpr size_t kGuess = 256;
-  const size_t old = out_.size();
-  out_.resize(old + kGuess);
-  int n = std::snprintf(out_.data() + old, kGuess + 1, cfmt, v);
+  // The room asked for includes the terminator snprintf writes; the result keeps only the text.
+  int n = std::snprintf(room(kGuess + 1), kGuess + 1, cfmt, v);
+  used_ -= kGuess + 1;
   if (n < 0) n = 0;
   if (static_cast<size_t>(n) > kGuess) {
-    out_.resize(old + static_cast<size_t>(n));
-    std::snprintf(out_.data() + old, static_cast<size_t>(n) + 1, cfmt, v);
+    std::snprintf(room(static_cast<size_t>(n) + 1), static_cast<size_t>(n) + 1, cfmt, v);
+    used_ -= static_cast<size_t>(n) + 1;
   }
-  out_.resize(old + static_cast<size_t>(n));
+  used_ += static_cast<size_t>(n);
 }
 
 std::string_view Formatter::format(ArgList args, const values::ConvertEnv& env,
@@ -302,7 +348,7 @@ std::string_view Formatter::format(ArgList args, const values::ConvertEnv& env,
 std::string_view Formatter::formatWith(std::string_view fmt, const FormatSpec* specs, size_t count,
                                        ArgList args, const values::ConvertEnv& env,
                                        values::ErrorReporter& reporter) {
-  out_.clear();
+  used_ = 0;
   size_t next = 1;
   auto take = [&]() -> const ValueCell& {
     if (next >= args.size()) reporter.fatal(kMessageTooFew, 4);
@@ -373,7 +419,7 @@ std::string_view Formatter::formatWith(std::string_view fmt, const FormatSpec* s
     pos = s.end;
   }
   append(fmt.substr(pos));
-  return out_;
+  return {out_.data(), used_};
 }
 
 }  // namespace vorin::builtins

@@ -5,13 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
-
 #include <vector>
-#include "values/convert.h"
 
+#include "values/convert.h"
 #include "values/diagnostics.h"
 #include "values/text.h"
 #include "values/value_cell.h"
@@ -69,8 +69,20 @@ class Formatter {
   std::string_view formatWith(std::string_view fmt, const FormatSpec* specs, size_t count,
                               ArgList args, const values::ConvertEnv& env,
                               values::ErrorReporter& reporter);
-  void append(std::string_view s);
-  void fill(char c, size_t n);
+  // `n` more characters at the end of the result, for the caller to write.
+  char* room(size_t n) {
+    if (out_.size() - used_ < n) grow(n);
+    char* at = out_.data() + used_;
+    used_ += n;
+    return at;
+  }
+  void grow(size_t n);
+  void append(std::string_view s) {
+    if (!s.empty()) std::memcpy(room(s.size()), s.data(), s.size());
+  }
+  void fill(char c, size_t n) {
+    if (n != 0) std::memset(room(n), c, n);
+  }
   void appendInteger(const FormatSpec& s, int width, int precision, bool minus,
                      const values::ValueCell& arg, const values::ConvertEnv& env);
   void appendFloat(const FormatSpec& s, int width, int precision, bool minus,
@@ -81,7 +93,10 @@ class Formatter {
   void appendNumber(std::string_view prefix, size_t leadingZeros, std::string_view digits,
                     int width, bool minus, bool zeroPad);
 
-  std::string out_;                // the result; its storage is reused from call to call
+  // The result is the first used_ characters of out_, whose storage is reused from call to call
+  // (appending to a string of its own size would test and update it at every piece).
+  std::string out_;
+  size_t used_ = 0;
   std::vector<FormatSpec> specs_;  // the specifications of a format without a plan
   values::NumberText text_;
 };

@@ -46,6 +46,30 @@ class OutputStream {
     }
     writeSlow(s);
   }
+  // A line and its end (print of the record alone): one test for room for both.
+  void writeWithEnd(std::string_view line, std::string_view end) {
+    if (line.size() + end.size() <= capacity_ - used_) {
+      char* out = buffer_.get() + used_;
+      if (!line.empty()) std::memcpy(out, line.data(), line.size());
+      if (end.size() == 1) {
+        out[line.size()] = end[0];
+      } else if (!end.empty()) {
+        std::memcpy(out + line.size(), end.data(), end.size());
+      }
+      used_ += line.size() + end.size();
+      return;
+    }
+    writeSlow(line);
+    write(end);
+  }
+  // One character (a one-character ORS or OFS): no copy call for a single byte.
+  void put(char c) {
+    if (used_ < capacity_) {
+      buffer_[used_++] = c;
+      return;
+    }
+    writeSlow(std::string_view(&c, 1));
+  }
   // The end of one output built-in's writing.
   void endCall() {
     if (flushing_ == Flushing::EachCall && used_ != 0) flush();

@@ -8,41 +8,58 @@ using values::ValueKind;
 
 namespace {
 
-// The number of characters written, as the program sees it: a 32-bit count that saturates.
-int32_t WrittenCount(size_t n) {
-  return n > values::kMaxTextLength ? static_cast<int32_t>(values::kMaxTextLength)
-                                    : static_cast<int32_t>(n);
-}
-
 // The stream named by a String cell; texts are handed over by reference, never copied.
 OutputStream& StreamNamedBy(OutputFiles& files, const ValueCell& nameCell) {
   return files.openNamed(nameCell.text());
 }
 
+// A value that is not a text, written in its text form; the number of characters written.
+[[gnu::noinline]] size_t WriteConverted(OutputStream& out, const ValueCell& c,
+                                        const values::ConvertEnv& env) {
+  values::NumberText buf;
+  std::string_view t = values::CellText(c, env, buf);
+  out.write(t);
+  return t.size();
+}
+
+// A text needs no conversion and no buffer (a record, a field, most values).
+inline size_t WriteValue(OutputStream& out, const ValueCell& c, const values::ConvertEnv& env) {
+  if (c.kind != ValueKind::String) return WriteConverted(out, c, env);
+  std::string_view t = c.textView();
+  out.write(t);
+  return t.size();
+}
+
+// OFS and ORS are most often one character.
+inline void WriteSeparator(OutputStream& out, std::string_view s) {
+  if (s.size() == 1) {
+    out.put(s[0]);
+  } else {
+    out.write(s);
+  }
+}
+
 }  // namespace
 
 int32_t WriteJoined(OutputStream& out, ArgList items, const PrintEnv& env) {
-  values::NumberText buf;
   size_t count = 0;
   if (items.empty()) {
-    std::string_view record = values::CellText(*env.record, env.convert, buf);
-    out.write(record);
-    count = record.size();
+    count = WriteValue(out, *env.record, env.convert);
   } else {
     // OFS's text is taken once, in a buffer of its own, before any argument is converted.
     values::NumberText ofsBuf;
     std::string_view ofs = values::CellText(*env.ofs, env.convert, ofsBuf);
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (i != 0) {
-        out.write(ofs);
-        count += ofs.size();
-      }
-      std::string_view t = values::CellText(*items[i], env.convert, buf);
-      out.write(t);
-      count += t.size();
+    count = WriteValue(out, *items[0], env.convert);
+    for (size_t i = 1; i < items.size(); ++i) {
+      WriteSeparator(out, ofs);
+      count += ofs.size() + WriteValue(out, *items[i], env.convert);
     }
   }
-  out.write(values::CellText(*env.ors, env.convert, buf));
+  if (env.ors->kind == ValueKind::String) {
+    WriteSeparator(out, env.ors->textView());
+  } else {
+    WriteConverted(out, *env.ors, env.convert);
+  }
   out.endCall();
   return WrittenCount(count);
 }

@@ -13,6 +13,12 @@
 
 namespace vorin::builtins {
 
+// The number of characters written, as the program sees it: a 32-bit count that saturates.
+inline int32_t WrittenCount(size_t n) {
+  return n > values::kMaxTextLength ? static_cast<int32_t>(values::kMaxTextLength)
+                                    : static_cast<int32_t>(n);
+}
+
 // What print reads from the running program besides its arguments.
 struct PrintEnv {
   const values::ValueCell* record = nullptr;  // $0, written when there are no arguments

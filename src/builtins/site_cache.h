@@ -3,6 +3,8 @@
 // value it was made from, so a call whose argument is another value makes the entry again.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -70,8 +72,54 @@ struct SeparatorEntry {
   input::FieldSeparator separator;
 };
 
+// The text a call site's results are written into (substr): as long as the site holds the only
+// reference, nobody can see the old text any more and the block is written again, so a result
+// that is used and dropped (length(substr(...)), a comparison) costs no allocation. A result
+// that is kept (assigned to a variable) holds a reference, and the next call takes a new block.
+class ResultText {
+ public:
+  // A text of `s` with one reference for the caller.
+  values::TextRep* make(std::string_view s) {
+    values::TextRep* r = held_.rep();
+    const uint32_t n = static_cast<uint32_t>(s.size());
+    if (r->refs == 1 && r->capacity >= n) {
+      r->length = n;
+      r->bytes()[n] = '\0';
+    } else {
+      held_ = values::Text::adopt(values::TextRep::allocate(n));
+      r = held_.rep();
+    }
+    CopySmall(r->bytes(), s.data(), n);
+    r->retain();
+    return r;
+  }
+
+ private:
+  // Results are mostly short: two overlapping word moves instead of a call to memcpy.
+  static void CopySmall(char* out, const char* from, size_t n) {
+    if (n >= 8 && n <= 16) {
+      uint64_t a, b;
+      std::memcpy(&a, from, 8);
+      std::memcpy(&b, from + n - 8, 8);
+      std::memcpy(out, &a, 8);
+      std::memcpy(out + n - 8, &b, 8);
+    } else if (n >= 4 && n < 8) {
+      uint32_t a, b;
+      std::memcpy(&a, from, 4);
+      std::memcpy(&b, from + n - 4, 4);
+      std::memcpy(out, &a, 4);
+      std::memcpy(out + n - 4, &b, 4);
+    } else {
+      std::memmove(out, from, n);
+    }
+  }
+
+  values::Text held_;  // the shared empty text until the first result
+};
+
 struct SiteCache {
   FormatPlan format;
+  ResultText result;
   ExpressionEntry expression;
   SeparatorEntry separator;
 };

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "builtins/builtin_table.h"
 #include "regex/automata.h"
 #include "regex/expand.h"
@@ -113,36 +117,86 @@ void ChangeCaseInto(std::string_view s, bool upper, ValueCell& result) {
   });
 }
 
+namespace {
+
+// Whether the m characters at a and b agree (m small: no call to memcmp).
+inline bool SameBytes(const char* a, const char* b, size_t m) {
+  for (size_t k = 0; k < m; ++k) {
+    if (a[k] != b[k]) return false;
+  }
+  return true;
+}
+
+// The first place at or after `from` (up to `last`, the last place a match can start) where t
+// (m >= 1 characters) occurs in the text at `begin`, one candidate after another.
+size_t FindByCandidates(const char* begin, size_t from, size_t last, const char* t, size_t m) {
+  const char* p = begin + from;
+  const char* const end = begin + last;
+  while (p <= end) {
+    p = static_cast<const char*>(std::memchr(p, t[0], static_cast<size_t>(end - p) + 1));
+    if (!p) return std::string_view::npos;
+    if (SameBytes(p + 1, t + 1, m - 1)) return static_cast<size_t>(p - begin);
+    ++p;
+  }
+  return std::string_view::npos;
+}
+
+#if defined(__SSE2__)
+// Bit k set when a match of t's first and last characters may start at p + k (k < 16).
+inline uint32_t CandidateMask(const char* p, size_t m, __m128i first, __m128i last) {
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + m - 1));
+  return static_cast<uint32_t>(
+      _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+}
+#endif
+
+}  // namespace
+
 int32_t IndexOf(std::string_view s, std::string_view t) {
-  size_t at = s.find(t);
+  const size_t m = t.size(), n = s.size();
+  if (m == 0) return 1;  // the empty text stands before the first character
+  if (m > n) return 0;
+  const char* const begin = s.data();
+#if defined(__SSE2__)
+  if (m >= 2 && n >= m + 15) {
+    // Sixteen places at a time, by the word's first and last characters together; only the
+    // places where both agree are compared further. The last block overlaps the one before it
+    // and ignores the places that one has already tried.
+    const __m128i first = _mm_set1_epi8(t[0]), lastChar = _mm_set1_epi8(t[m - 1]);
+    const size_t lastBlock = n - m - 15;  // the block whose second load ends at the text's end
+    const char* const rest = t.data() + 1;
+    size_t i = 0;
+    for (; i < lastBlock; i += 16) {
+      for (uint32_t mask = CandidateMask(begin + i, m, first, lastChar); mask; mask &= mask - 1) {
+        const size_t k = i + static_cast<size_t>(__builtin_ctz(mask));
+        if (SameBytes(begin + k + 1, rest, m - 2)) return static_cast<int32_t>(k) + 1;
+      }
+    }
+    for (uint32_t mask =
+             CandidateMask(begin + lastBlock, m, first, lastChar) & (0xFFFFu << (i - lastBlock));
+         mask; mask &= mask - 1) {
+      const size_t k = lastBlock + static_cast<size_t>(__builtin_ctz(mask));
+      if (SameBytes(begin + k + 1, rest, m - 2)) return static_cast<int32_t>(k) + 1;
+    }
+    return 0;
+  }
+#endif
+  const size_t at = FindByCandidates(begin, 0, n - m, t.data(), m);
   return at == std::string_view::npos ? 0 : static_cast<int32_t>(at) + 1;
 }
 
 void SubstrInto(interp::Interpreter& in, const ValueCell& text, const ValueCell& from,
                 const ValueCell* count, ValueCell& result) {
-  const values::ConvertEnv& env = in.convertEnv();
-  // The length is checked before the start, and both before the text is read.
-  int64_t n = -1;
-  if (count) {
-    n = BoundedCount(in, QuickInteger(*count, env),
-                     "Excessive Length Specified 'substr' Function.");
-  }
-  int64_t start = BoundedCount(in, static_cast<int64_t>(QuickInteger(from, env)) - 1,
-                               "Start Position Specified Too Great, 'substr' Function.");
-  NumberText buf;
-  std::string_view s = QuickText(text, env, buf);
-  const int64_t length = static_cast<int64_t>(s.size());
-  if (length == 0 || n == 0 || start >= length) {
+  ConversionRoom room;
+  std::string_view piece = SubstrPiece(in, text, from, count, room);
+  if (piece.empty()) {
     result.setText(Text());
-    return;
+  } else if (piece.size() == 1) {
+    result.setChar(static_cast<unsigned char>(piece[0]));
+  } else {
+    SetCopy(result, piece);
   }
-  int64_t take = length - start;
-  if (n > 0 && n < take) take = n;
-  if (take == 1) {
-    result.setChar(static_cast<unsigned char>(s[static_cast<size_t>(start)]));
-    return;
-  }
-  SetCopy(result, s.substr(static_cast<size_t>(start), static_cast<size_t>(take)));
 }
 
 namespace handlers {

@@ -150,7 +150,7 @@ in6.txt
 BEGIN { a["k"] = "first"; a["z"] = "last"; x = 3.25; OFS = "-"; print a, x, 'c', /r+e/, none, 7;
   ORS = "|\n"; print; $0 = "rec ord"; print; OFS = ":"; ORS = "\n"; print $1, $2; print ""; }
 { n = length; m = length($2); print n, m, substr($0, 1, 3) == "010", substr($1, 1, 3) < 9, index($0, 1); }
---- file in6.txt
+--- file in6.txt exact
 010 x
 9 abc
 --- stdout
@@ -257,5 +257,60 @@ d e:f
 --- stdout
 2 a 2 a:b
 2 d e 2 d e
+--- status
+0
+
+=== substr results written again in place only while nothing else holds them
+--- args
+-f
+prog
+in5.txt
+--- file prog
+# One call site gives every result: kept ones (variables, array elements, the stack of a
+# recursion, a text that is appended to) must keep their characters when the site is called again.
+function back(n) { return n ? substr("abcdefgh", n, 2) back(n - 1) : ""; }
+{
+  for (i = 1; i <= 4; i++) {
+    kept[i] = substr($0, i, 3);
+    t = substr($0, i, 3);
+    t = t "+";
+    n += length(substr($0, i, 3));
+  }
+  print kept[1], kept[2], kept[3], kept[4], t, n, back(4), substr($0 "xyz", 2, 4) substr($0 "xyz", 3, 2);
+}
+--- file in5.txt
+abcdefghijklmnopqrstuvwxyz0123456789
+qrstuvw
+--- stdout
+abc bcd cde def def+ 12 decdbcab bcdecd
+qrs rst stu tuv tuv+ 24 decdbcab rstust
+--- status
+0
+
+=== print of the record alone with every kind of ORS and of record
+--- args
+-f
+prog
+in6.txt
+--- file prog
+{ ORS = "<>\n"; print; ORS = 1.5; print; ORS = ""; print; ORS = "\n"; n = print(); print n; }
+END { ORS = 7; $0 = "last"; print(); ORS = "\n"; print ""; $0 = 12; print; $0 = 2.50; print;
+      OFMT = "%.3f"; print; x = 3; $0 = x * 1.25; print; ORS = 'c'; print; ORS = "\n"; print ""; }
+--- file in6.txt exact
+hello world
+
+--- stdout
+hello world<>
+hello world1.5hello worldhello world
+11
+<>
+1.5
+0
+last7
+12
+2.5
+2.5
+3.750
+3.750c
 --- status
 0

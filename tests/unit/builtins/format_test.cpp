@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -325,6 +326,49 @@ TEST(Formatter, NumericConversionsAgreeWithTheCLibrary) {
     }
   }
   EXPECT_GT(compared, 20000);
+}
+
+// %f is made without the exact conversion when the rounding is certain: values at and next to
+// the halfway points of every precision, and values of every magnitude, against the C library.
+TEST(Formatter, FixedConversionsRoundAsTheCLibraryDoes) {
+  std::vector<double> values = {0.5,  1.5,  2.5,   0.125,  0.375,   2.675,    1.005, 1.015,
+                                1e15, 4e15, 9e15,  1e16,   0.05,    0.15,     0.25,  0.35,
+                                0.45, 1e-9, 5e-10, 4.5e-9, 845.144, 1421.434, 0.0,   -0.0};
+  for (int p = 0; p <= 10; ++p) {
+    double scale = std::pow(10.0, p);
+    for (int k = 0; k < 2000; k += 7) {
+      double half = (k + 0.5) / scale;
+      values.push_back(half);
+      values.push_back(std::nextafter(half, 0.0));
+      values.push_back(std::nextafter(half, 1e300));
+      values.push_back((k + 0.5) * 1e6 / scale);
+    }
+  }
+  uint64_t seed = 12345;  // a fixed sequence: the same values at every run
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    double mantissa = static_cast<double>(seed >> 11) / 9007199254740992.0;
+    int exponent = static_cast<int>((seed >> 3) % 40) - 15;
+    values.push_back(mantissa * std::pow(10.0, exponent));
+  }
+  values::ErrorReporter reporter;
+  Formatter f;
+  for (const char* spec : {"%.0f", "%.1f", "%.2f", "%.3f", "%f", "%.9f", "%.10f", "%9.2f",
+                           "%-9.2f|", "%+.2f", "% .2f", "%09.2f"}) {
+    values::ValueCell formatCell;
+    formatCell.setText(spec);
+    for (double magnitude : values) {
+      for (double v : {magnitude, -magnitude}) {
+        values::ValueCell cell;
+        cell.setFloat(v);
+        const values::ValueCell* args[2] = {&formatCell, &cell};
+        std::string ours(f.format(ArgList(args, 2), {}, reporter));
+        char expected[512];
+        std::snprintf(expected, sizeof expected, spec, v);
+        ASSERT_EQ(ours, expected) << spec << " of " << v;
+      }
+    }
+  }
 }
 
 TEST(FindConversion, ReportsTheSpecificationParts) {

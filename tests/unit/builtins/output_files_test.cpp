@@ -222,6 +222,31 @@ TEST_F(OutputFilesTest, LargeWritesAndManySmallOnesArriveWhole) {
   EXPECT_EQ(ReadFile("big"), expected);
 }
 
+// A line and its end, a character and texts of every size, written across every place where the
+// buffer fills (the first write too, before there is a buffer): the bytes arrive in order.
+TEST_F(OutputFilesTest, LinesWithTheirEndsAndSingleCharactersArriveInOrder) {
+  values::ErrorReporter reporter;
+  std::string expected;
+  {
+    OutputFiles files(reporter, stdoutFd_, stderrFd_);
+    OutputStream& out = files.openNamed("lines");
+    const std::string ends[] = {"\n", "", "<>\r\n"};
+    out.writeWithEnd("first", "\n");
+    expected = "first\n";
+    for (size_t i = 0; expected.size() < 3 * OutputStream::kBufferSize; ++i) {
+      const std::string line(i % 97, static_cast<char>('a' + i % 26));
+      const std::string& end = ends[i % 3];
+      out.writeWithEnd(line, end);
+      out.put(';');
+      expected += line + end + ";";
+    }
+    const std::string huge(OutputStream::kBufferSize + 5, 'h');
+    out.writeWithEnd(huge, "!");
+    expected += huge + "!";
+  }
+  EXPECT_EQ(ReadFile("lines"), expected);
+}
+
 TEST_F(OutputFilesTest, CloseAllClosesNamedFilesAndKeepsStandardOnes) {
   values::ErrorReporter reporter;
   OutputFiles files(reporter, stdoutFd_, stderrFd_);
