@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "regex/expand.h"
@@ -75,8 +76,28 @@ enum StateFlag : uint8_t {
   kFlagAccept = 4,
 };
 
+// The yes/no automaton over bytes that the search builds for itself, one state at a time as texts
+// need them (search.cpp). Its states are sets of the program's states: those in which attempts
+// from earlier origins are alive. It belongs to the search, not to what the program means.
+struct PresenceCache {
+  enum class Status : uint8_t { Untried, Usable, Unusable };
+  Status status = Status::Untried;
+  uint32_t searches = 0;              // searches made while Untried
+  std::vector<uint32_t> rows;         // 256 entries a state: the next state's row offset, or a mark
+  std::vector<uint32_t> firstRow;     // the first step with start anchors on, from the empty set
+  std::vector<uint8_t> endFound;      // per state: stepping on the end reaches an accepting state
+  std::vector<uint32_t> memberStart;  // per state, into members; one more entry at the end
+  std::vector<uint32_t> members;
+  std::unordered_map<std::string, uint32_t> index;  // the members' bytes -> the state
+
+  void clear() {
+    *this = PresenceCache();
+    status = Status::Unusable;
+  }
+};
+
 // A deterministic automaton whose transitions carry the expression's own labels and are tried
-// in order. State 0 is the start state. Immutable once built.
+// in order. State 0 is the start state. Immutable once built, but for the search's cache.
 class RegexProgram {
  public:
   std::vector<RegexState> states;
@@ -100,6 +121,8 @@ class RegexProgram {
   // in the same state need not behave alike, and the search never runs them side by side.
   bool pairClasses = false;
   int textCount = 0;  // number of texts compiled together
+  // Built by the search as it goes; the program is searched from one thread at a time.
+  mutable PresenceCache presence;
 
   std::span<const RegexTransition> transitionsOf(uint32_t state) const {
     const RegexState& s = states[state];

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "regex/program.h"
@@ -420,6 +422,188 @@ done:
   return r;
 }
 
+// The yes/no pass. Whether a search finds a match does not depend on the order of its attempts
+// as long as the end budget cannot end it early: then it finds one exactly when some attempt
+// (the first one with start anchors, and one from each origin without) reaches an accepting
+// state. So the attempts from all origins can be run side by side, as a set of the states they
+// are in; the sets, built as texts need them and cached in the program, make a deterministic
+// automaton over bytes that answers in one pass at a few instructions a byte. Where the match is,
+// the search proper then tells, starting at the last position at which no attempt was alive:
+// every attempt from an earlier origin had failed there without reaching an accepting state.
+//
+// The budget only matters when a step on the end of the subject succeeds without accepting;
+// programs where one can, and those with paired classes (an attempt's steps then depend on its
+// pair memory), keep the search alone.
+constexpr uint32_t kPresenceFound = 0xFFFFFFFFu;    // some attempt reaches an accepting state
+constexpr uint32_t kPresenceUnknown = 0xFFFFFFFEu;  // not computed yet
+constexpr uint32_t kPresenceGaveUp = 0xFFFFFFFDu;   // the cache is full (never stored)
+constexpr uint32_t kPresenceRow = 256;
+// Each state costs a 1 KB row; a program that needs more than this many gives the cache up.
+constexpr size_t kMaxPresenceStates = 256;
+// A program searched only once or twice (a text used as an expression once) does not repay the
+// cache; neither does a subject this short.
+constexpr uint32_t kPresenceWarmup = 2;
+constexpr size_t kPresenceMinSubject = 16;
+
+bool EndAccepts(const RegexProgram& p, uint32_t state) {
+  uint32_t r = PlainStep(p, state, kEndOfSubject);
+  return r != kNoState && p.states[r].accept;
+}
+
+// The row offset of the state for `set` (sorted, without repeats), made if it is new.
+uint32_t PresenceState(const RegexProgram& p, const std::vector<uint32_t>& set) {
+  PresenceCache& x = p.presence;
+  std::string key(reinterpret_cast<const char*>(set.data()), set.size() * sizeof(uint32_t));
+  auto it = x.index.find(key);
+  if (it != x.index.end()) return it->second * kPresenceRow;
+  if (x.endFound.size() >= kMaxPresenceStates) return kPresenceGaveUp;
+  const uint32_t id = static_cast<uint32_t>(x.endFound.size());
+  x.index.emplace(std::move(key), id);
+  x.members.insert(x.members.end(), set.begin(), set.end());
+  x.memberStart.push_back(static_cast<uint32_t>(x.members.size()));
+  x.rows.resize(x.rows.size() + kPresenceRow, kPresenceUnknown);
+  // The attempt from the end of the subject steps on the end too.
+  bool end = EndAccepts(p, 0);
+  for (uint32_t q : set) end = end || EndAccepts(p, q);
+  x.endFound.push_back(end);
+  return id * kPresenceRow;
+}
+
+// Where the attempts alive in the states `from` and a new one from the start state go on c.
+// `first`: the new attempt is the first of the search, with start anchors on; the same origin is
+// then tried without them as well.
+uint32_t PresenceNext(const RegexProgram& p, std::span<const uint32_t> from, int c, bool first) {
+  thread_local std::vector<uint32_t> set;
+  set.clear();
+  bool found = false;
+  auto add = [&](uint32_t r) {
+    if (r == kNoState) return;
+    if (p.states[r].accept) found = true;
+    set.push_back(r);
+  };
+  if (first) {
+    StepMemory memory;
+    add(Walk(p, 0, c, true, memory, 0));
+  }
+  add(PlainStep(p, 0, c));
+  for (uint32_t q : from) add(PlainStep(p, q, c));
+  if (found) return kPresenceFound;
+  std::sort(set.begin(), set.end());
+  set.erase(std::unique(set.begin(), set.end()), set.end());
+  return PresenceState(p, set);
+}
+
+bool PreparePresence(const RegexProgram& p) {
+  PresenceCache& x = p.presence;
+  bool usable = !p.pairClasses && p.literal.empty();
+  for (uint32_t q = 0; usable && q < p.states.size(); ++q) {
+    uint32_t r = PlainStep(p, q, kEndOfSubject);
+    if (r != kNoState && !p.states[r].accept) usable = false;
+  }
+  if (!usable) {
+    x.clear();
+    return false;
+  }
+  x.status = PresenceCache::Status::Usable;
+  x.memberStart.assign(1, 0);
+  PresenceState(p, {});  // row 0: no attempt alive
+  return true;
+}
+
+bool UsePresence(const RegexProgram& p, bool force) {
+  PresenceCache& x = p.presence;
+  if (x.status == PresenceCache::Status::Usable) return true;
+  if (x.status == PresenceCache::Status::Unusable) return false;
+  if (!force && ++x.searches < kPresenceWarmup) return false;
+  return PreparePresence(p);
+}
+
+enum class Presence { No, Yes, GaveUp };
+
+// The yes/no pass over s (len >= 1). On Yes and GaveUp, `from` is the last position at which no
+// attempt was alive.
+Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, bool atStart,
+                     size_t& from) {
+  PresenceCache& x = p.presence;
+  size_t i = 0, lastEmpty = 0;
+  uint32_t d = 0;  // row offset of the current state
+  uint32_t t = 0;
+  if (atStart && p.states[0].hasStartAnchor) {
+    if (x.firstRow.empty()) x.firstRow.assign(kPresenceRow, kPresenceUnknown);
+    t = x.firstRow[s[0]];
+    if (t == kPresenceUnknown) {
+      t = PresenceNext(p, {}, s[0], true);
+      if (t != kPresenceGaveUp) x.firstRow[s[0]] = t;
+    }
+    from = 0;
+    if (t == kPresenceFound) return Presence::Yes;
+    if (t == kPresenceGaveUp) return Presence::GaveUp;
+    d = t;
+    i = 1;
+  }
+  const int single = p.singleStartChar;
+  for (;;) {
+    const uint32_t* rows = x.rows.data();
+    if (d == 0) {
+      // Nothing alive: on to the next character on which an attempt can start.
+      if (single >= 0) {
+        const void* f = std::memchr(s + i, single, len - i);
+        i = f ? static_cast<size_t>(static_cast<const unsigned char*>(f) - s) : len;
+        if (i < len) t = rows[s[i]];
+      } else {
+        while (i < len && (t = rows[s[i]]) == 0) ++i;
+      }
+      lastEmpty = i;
+      if (i == len) break;
+    } else {
+      while (i < len) {
+        t = rows[d + s[i]];
+        if (t == 0 || t >= kPresenceGaveUp) break;
+        d = t;
+        ++i;
+      }
+      if (i == len) break;
+    }
+    if (t >= kPresenceGaveUp) {
+      if (t == kPresenceUnknown) {
+        const uint32_t id = d / kPresenceRow;
+        std::span<const uint32_t> members(x.members.data() + x.memberStart[id],
+                                          x.memberStart[id + 1] - x.memberStart[id]);
+        t = PresenceNext(p, members, s[i], false);
+        if (t != kPresenceGaveUp) x.rows[d + s[i]] = t;
+      }
+      from = lastEmpty;
+      if (t == kPresenceFound) return Presence::Yes;
+      if (t == kPresenceGaveUp) return Presence::GaveUp;
+    }
+    d = t;
+    ++i;
+  }
+  from = lastEmpty;
+  return x.endFound[d / kPresenceRow] ? Presence::Yes : Presence::No;
+}
+
+SearchResult PlainSearch(const RegexProgram& p, std::string_view subject, bool longest,
+                         bool anchored, bool atStart) {
+  if (subject.size() <= kShortSubject)
+    return Search<false>(p, subject, longest, anchored, atStart, SIZE_MAX);
+  return Search<true>(p, subject, longest, anchored, atStart, DefaultScanThreshold(subject.size()));
+}
+
+// The yes/no pass, then, when there is a match, the search from the last position at which no
+// attempt was alive.
+SearchResult PresenceSearch(const RegexProgram& p, std::string_view subject, bool longest,
+                            bool atStart) {
+  size_t from = 0;
+  Presence r = RunPresence(p, reinterpret_cast<const unsigned char*>(subject.data()),
+                           subject.size(), atStart, from);
+  if (r == Presence::No) return SearchResult{};
+  if (r == Presence::GaveUp) p.presence.clear();
+  SearchResult m = PlainSearch(p, subject.substr(from), longest, false, atStart && from == 0);
+  if (m.found()) m.start += static_cast<long>(from);
+  return m;
+}
+
 }  // namespace
 
 uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool atStart,
@@ -429,9 +613,16 @@ uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool a
 
 SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool longest,
                            bool anchored, bool atStart) {
-  if (subject.size() <= kShortSubject)
-    return Search<false>(p, subject, longest, anchored, atStart, SIZE_MAX);
-  return Search<true>(p, subject, longest, anchored, atStart, DefaultScanThreshold(subject.size()));
+  if (!anchored && subject.size() >= kPresenceMinSubject && UsePresence(p, false))
+    return PresenceSearch(p, subject, longest, atStart);
+  return PlainSearch(p, subject, longest, anchored, atStart);
+}
+
+SearchResult SearchProgramPresenceFirst(const RegexProgram& p, std::string_view subject,
+                                        bool longest, bool anchored, bool atStart) {
+  if (!anchored && !subject.empty() && UsePresence(p, true))
+    return PresenceSearch(p, subject, longest, atStart);
+  return PlainSearch(p, subject, longest, anchored, atStart);
 }
 
 SearchResult SearchProgramScanAfter(const RegexProgram& p, std::string_view subject, bool longest,
