@@ -82,7 +82,11 @@ enum StateFlag : uint8_t {
 struct PresenceCache {
   enum class Status : uint8_t { Untried, Usable, Unusable };
   Status status = Status::Untried;
-  uint32_t searches = 0;              // searches made while Untried
+  uint32_t searches = 0;            // searches made while Untried
+  uint64_t skips = 0, skipped = 0;  // memchr calls to the single start character, bytes passed
+  // The first searches with the pass: how many, how many attempts started in them, how many found
+  // a match. Attempts that start and fail are what the pass spares the search.
+  uint32_t trials = 0, starts = 0, matches = 0;
   std::vector<uint32_t> rows;         // 256 entries a state: the next state's row offset, or a mark
   std::vector<uint32_t> firstRow;     // the first step with start anchors on, from the empty set
   std::vector<uint8_t> endFound;      // per state: stepping on the end reaches an accepting state
@@ -108,6 +112,16 @@ class RegexProgram {
   std::vector<uint16_t> tables;
   static constexpr size_t kTableSize = 257;
   std::vector<uint8_t> flags;  // StateFlag bits per state
+  // The same shape as `tables`, holding only the steps into ordinary states (tabled, no end mark,
+  // not the start state), with kQuickAccept added for accepting ones; kNoTableState elsewhere,
+  // where the search looks closer. The search's inner loop reads this one table per character.
+  std::vector<uint16_t> quick;
+  static constexpr uint16_t kQuickAccept = 0x4000;
+  // Without paired classes: the first step of a search, start anchors on, from the start state,
+  // per character and the end: the target (kNoState: none), with kFirstStepAnchored set when a
+  // start anchor was taken. Empty when the start state has no start anchor.
+  std::vector<uint32_t> firstSteps;
+  static constexpr uint32_t kFirstStepAnchored = 0x80000000u;
   // When the automaton is a plain chain of literals (a fixed string and nothing else), the string;
   // the search is then a substring search with the same result.
   std::string literal;

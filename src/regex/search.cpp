@@ -289,6 +289,7 @@ template <bool kMayScan>
   const unsigned char* s = reinterpret_cast<const unsigned char*>(subject.data());
   const size_t len = subject.size();
   const uint16_t* tables = p.tables.data();
+  const uint16_t* quick = p.quick.data();
   const uint8_t* flags = p.flags.data();
   constexpr size_t kRow = RegexProgram::kTableSize;
   size_t origin = 0, cursor = 0, matchEnd = 0;
@@ -311,33 +312,47 @@ template <bool kMayScan>
           next = v == kNoTableState ? kNoState : v;
           break;
         }
-        uint16_t v = tables[state * kRow + s[cursor]];
-        if (v == kNoTableState) {
-          next = kNoState;
-          break;
-        }
-        uint8_t f = flags[v];
-        if ((f & kFlagSpecial) || (anchored && v == 0)) {
-          next = v;
-          break;
-        }
-        if (f & kFlagAccept) {
-          accept = p.states[v].accept;
-          if (!endMarked) {
-            matchEnd = cursor;
-            if (!longest) {
-              state = v;
-              goto done;
+        const size_t at = state * kRow + s[cursor];
+        uint16_t v = quick[at];
+        if (v >= RegexProgram::kQuickAccept) [[unlikely]] {
+          if (v != kNoTableState) {
+            v &= ~RegexProgram::kQuickAccept;
+          } else {
+            // Not an ordinary state: none, the start state, or one that needs the general step.
+            v = tables[at];
+            if (v == kNoTableState) {
+              next = kNoState;
+              break;
+            }
+            if ((flags[v] & kFlagSpecial) || (anchored && v == 0)) {
+              next = v;
+              break;
+            }
+          }
+          if (flags[v] & kFlagAccept) {
+            accept = p.states[v].accept;
+            if (!endMarked) {
+              matchEnd = cursor;
+              if (!longest) {
+                state = v;
+                goto done;
+              }
             }
           }
         }
         state = v;
         ++cursor;
-        atStart = false;
       }
+      atStart = false;
     } else {
       int c = cursor < len ? s[cursor] : kEndOfSubject;
-      next = Walk(p, state, c, atStart, memory, 0);
+      if (state == 0 && atStart && !p.firstSteps.empty()) {
+        const uint32_t e = p.firstSteps[c];
+        next = e == kNoState ? kNoState : e & ~RegexProgram::kFirstStepAnchored;
+        if (e != kNoState && (e & RegexProgram::kFirstStepAnchored)) memory.anchorUsed = true;
+      } else {
+        next = Walk(p, state, c, atStart, memory, 0);
+      }
     }
 
     {
@@ -444,6 +459,9 @@ constexpr size_t kMaxPresenceStates = 256;
 // cache; neither does a subject this short.
 constexpr uint32_t kPresenceWarmup = 2;
 constexpr size_t kPresenceMinSubject = 16;
+constexpr uint32_t kPresenceTrials = 64;
+constexpr uint64_t kSkipTrial = 64;  // memchr calls before their worth is judged
+constexpr uint64_t kSkipWorth = 24;  // bytes a call must pass on average
 
 bool EndAccepts(const RegexProgram& p, uint32_t state) {
   uint32_t r = PlainStep(p, state, kEndOfSubject);
@@ -512,7 +530,16 @@ bool PreparePresence(const RegexProgram& p) {
 
 bool UsePresence(const RegexProgram& p, bool force) {
   PresenceCache& x = p.presence;
-  if (x.status == PresenceCache::Status::Usable) return true;
+  if (x.status == PresenceCache::Status::Usable) {
+    // Where hardly an attempt fails (a global substitution of /[0-9]+/, a field separator), the
+    // search alone is as quick, and the pass only costs: judged once, after a few searches.
+    if (x.trials < kPresenceTrials && ++x.trials == kPresenceTrials && !force &&
+        x.starts - x.matches < kPresenceTrials / 4) {
+      x.clear();
+      return false;
+    }
+    return true;
+  }
   if (x.status == PresenceCache::Status::Unusable) return false;
   if (!force && ++x.searches < kPresenceWarmup) return false;
   return PreparePresence(p);
@@ -541,20 +568,30 @@ Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, 
     d = t;
     i = 1;
   }
-  const int single = p.singleStartChar;
+  // With a single start character, memchr finds the next origin, as long as it passes enough
+  // bytes a call to be faster than the table (a space in text is too frequent for it).
+  const int single =
+      x.skips < kSkipTrial || x.skipped >= kSkipWorth * x.skips ? p.singleStartChar : -1;
   for (;;) {
     const uint32_t* rows = x.rows.data();
     if (d == 0) {
       // Nothing alive: on to the next character on which an attempt can start.
       if (single >= 0) {
         const void* f = std::memchr(s + i, single, len - i);
-        i = f ? static_cast<size_t>(static_cast<const unsigned char*>(f) - s) : len;
+        const size_t at = f ? static_cast<size_t>(static_cast<const unsigned char*>(f) - s) : len;
+        ++x.skips;
+        x.skipped += at - i;
+        i = at;
         if (i < len) t = rows[s[i]];
       } else {
+        // Four characters a round while none can start an attempt (row 0 holds 0 for them).
+        while (i + 4 <= len && (rows[s[i]] | rows[s[i + 1]] | rows[s[i + 2]] | rows[s[i + 3]]) == 0)
+          i += 4;
         while (i < len && (t = rows[s[i]]) == 0) ++i;
       }
       lastEmpty = i;
       if (i == len) break;
+      if (t != kPresenceUnknown) ++x.starts;  // (an unknown step is counted once it is known)
     } else {
       while (i < len) {
         t = rows[d + s[i]];
@@ -571,6 +608,7 @@ Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, 
                                           x.memberStart[id + 1] - x.memberStart[id]);
         t = PresenceNext(p, members, s[i], false);
         if (t != kPresenceGaveUp) x.rows[d + s[i]] = t;
+        if (d == 0 && t != 0) ++x.starts;
       }
       from = lastEmpty;
       if (t == kPresenceFound) return Presence::Yes;
@@ -583,8 +621,8 @@ Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, 
   return x.endFound[d / kPresenceRow] ? Presence::Yes : Presence::No;
 }
 
-SearchResult PlainSearch(const RegexProgram& p, std::string_view subject, bool longest,
-                         bool anchored, bool atStart) {
+[[gnu::noinline]] SearchResult PlainSearch(const RegexProgram& p, std::string_view subject,
+                                           bool longest, bool anchored, bool atStart) {
   if (subject.size() <= kShortSubject)
     return Search<false>(p, subject, longest, anchored, atStart, SIZE_MAX);
   return Search<true>(p, subject, longest, anchored, atStart, DefaultScanThreshold(subject.size()));
@@ -592,12 +630,13 @@ SearchResult PlainSearch(const RegexProgram& p, std::string_view subject, bool l
 
 // The yes/no pass, then, when there is a match, the search from the last position at which no
 // attempt was alive.
-SearchResult PresenceSearch(const RegexProgram& p, std::string_view subject, bool longest,
-                            bool atStart) {
+[[gnu::noinline]] SearchResult PresenceSearch(const RegexProgram& p, std::string_view subject,
+                                              bool longest, bool atStart) {
   size_t from = 0;
   Presence r = RunPresence(p, reinterpret_cast<const unsigned char*>(subject.data()),
                            subject.size(), atStart, from);
   if (r == Presence::No) return SearchResult{};
+  ++p.presence.matches;
   if (r == Presence::GaveUp) p.presence.clear();
   SearchResult m = PlainSearch(p, subject.substr(from), longest, false, atStart && from == 0);
   if (m.found()) m.start += static_cast<long>(from);
@@ -613,9 +652,13 @@ uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool a
 
 SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool longest,
                            bool anchored, bool atStart) {
-  if (!anchored && subject.size() >= kPresenceMinSubject && UsePresence(p, false))
+  if (!anchored && subject.size() >= kPresenceMinSubject &&
+      p.presence.status != PresenceCache::Status::Unusable && UsePresence(p, false))
     return PresenceSearch(p, subject, longest, atStart);
-  return PlainSearch(p, subject, longest, anchored, atStart);
+  // The search itself, inlined here: most searches are of programs without the pass.
+  if (subject.size() <= kShortSubject)
+    return Search<false>(p, subject, longest, anchored, atStart, SIZE_MAX);
+  return Search<true>(p, subject, longest, anchored, atStart, DefaultScanThreshold(subject.size()));
 }
 
 SearchResult SearchProgramPresenceFirst(const RegexProgram& p, std::string_view subject,
