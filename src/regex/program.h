@@ -82,8 +82,11 @@ enum StateFlag : uint8_t {
 struct PresenceCache {
   enum class Status : uint8_t { Untried, Usable, Unusable };
   Status status = Status::Untried;
-  uint32_t searches = 0;            // searches made while Untried
-  uint64_t skips = 0, skipped = 0;  // memchr calls to the single start character, bytes passed
+  uint32_t searches = 0;  // searches made while Untried
+  // The characters that can start an attempt, when there are one to three, each repeated in
+  // the eight bytes of a word for the skip (search.cpp).
+  int startCount = 0;
+  uint64_t startWords[3] = {0, 0, 0};
   // The first searches with the pass: how many, how many attempts started in them, how many found
   // a match. Attempts that start and fail are what the pass spares the search.
   uint32_t trials = 0, starts = 0, matches = 0;

@@ -3,6 +3,7 @@
 // classes and the match-end marker. Next-state tables, the start-character set and the scan of
 // all origins at once only skip work; they never change which match is found.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -460,8 +461,6 @@ constexpr size_t kMaxPresenceStates = 256;
 constexpr uint32_t kPresenceWarmup = 2;
 constexpr size_t kPresenceMinSubject = 16;
 constexpr uint32_t kPresenceTrials = 64;
-constexpr uint64_t kSkipTrial = 64;  // memchr calls before their worth is judged
-constexpr uint64_t kSkipWorth = 24;  // bytes a call must pass on average
 
 bool EndAccepts(const RegexProgram& p, uint32_t state) {
   uint32_t r = PlainStep(p, state, kEndOfSubject);
@@ -523,6 +522,11 @@ bool PreparePresence(const RegexProgram& p) {
     return false;
   }
   x.status = PresenceCache::Status::Usable;
+  if (p.startSetCount <= 3) {
+    for (int c = 0; c < 256; ++c)
+      if (p.startSet[c])
+        x.startWords[x.startCount++] = 0x0101010101010101u * static_cast<uint64_t>(c);
+  }
   x.memberStart.assign(1, 0);
   PresenceState(p, {});  // row 0: no attempt alive
   return true;
@@ -547,6 +551,27 @@ bool UsePresence(const RegexProgram& p, bool force) {
 
 enum class Presence { No, Yes, GaveUp };
 
+// The first position from i at which s holds one of the kCount characters that `words` repeat in
+// each of their bytes, eight bytes a round (a zero byte of word ^ pattern marks a hit; the lowest
+// marked byte is always a true one). Stops early, never late: the caller finishes with the table.
+template <int kCount>
+size_t SkipToStart(const unsigned char* s, size_t i, size_t len, const uint64_t* words) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kLow = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+    for (; i + 8 <= len; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, s + i, 8);
+      uint64_t hit = 0;
+      for (int k = 0; k < kCount; ++k) {
+        const uint64_t v = w ^ words[k];
+        hit |= (v - kLow) & ~v & kHigh;
+      }
+      if (hit) return i + static_cast<size_t>(std::countr_zero(hit) >> 3);
+    }
+  }
+  return i;
+}
+
 // The yes/no pass over s (len >= 1). On Yes and GaveUp, `from` is the last position at which no
 // attempt was alive.
 Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, bool atStart,
@@ -568,27 +593,28 @@ Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, 
     d = t;
     i = 1;
   }
-  // With a single start character, memchr finds the next origin, as long as it passes enough
-  // bytes a call to be faster than the table (a space in text is too frequent for it).
-  const int single =
-      x.skips < kSkipTrial || x.skipped >= kSkipWorth * x.skips ? p.singleStartChar : -1;
   for (;;) {
     const uint32_t* rows = x.rows.data();
     if (d == 0) {
       // Nothing alive: on to the next character on which an attempt can start.
-      if (single >= 0) {
-        const void* f = std::memchr(s + i, single, len - i);
-        const size_t at = f ? static_cast<size_t>(static_cast<const unsigned char*>(f) - s) : len;
-        ++x.skips;
-        x.skipped += at - i;
-        i = at;
-        if (i < len) t = rows[s[i]];
-      } else {
-        // Four characters a round while none can start an attempt (row 0 holds 0 for them).
-        while (i + 4 <= len && (rows[s[i]] | rows[s[i + 1]] | rows[s[i + 2]] | rows[s[i + 3]]) == 0)
-          i += 4;
-        while (i < len && (t = rows[s[i]]) == 0) ++i;
+      switch (x.startCount) {
+        case 1:
+          i = SkipToStart<1>(s, i, len, x.startWords);
+          break;
+        case 2:
+          i = SkipToStart<2>(s, i, len, x.startWords);
+          break;
+        case 3:
+          i = SkipToStart<3>(s, i, len, x.startWords);
+          break;
+        default:
+          // Four characters a round while none can start an attempt (row 0 holds 0 for them).
+          while (i + 4 <= len &&
+                 (rows[s[i]] | rows[s[i + 1]] | rows[s[i + 2]] | rows[s[i + 3]]) == 0)
+            i += 4;
+          break;
       }
+      while (i < len && (t = rows[s[i]]) == 0) ++i;
       lastEmpty = i;
       if (i == len) break;
       if (t != kPresenceUnknown) ++x.starts;  // (an unknown step is counted once it is known)
