@@ -574,12 +574,17 @@ size_t SkipToStart(const unsigned char* s, size_t i, size_t len, const uint64_t*
 
 // The yes/no pass over s (len >= 1). On Yes and GaveUp, `from` is the last position at which no
 // attempt was alive.
+// kCount: the number of characters that can start an attempt when it is 1 to 3 (they are then
+// looked for eight bytes at a time), else 0.
+template <int kCount>
 Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, bool atStart,
                      size_t& from) {
   PresenceCache& x = p.presence;
   size_t i = 0, lastEmpty = 0;
   uint32_t d = 0;  // row offset of the current state
   uint32_t t = 0;
+  uint32_t starts = 0;
+  Presence result = Presence::No;
   if (atStart && p.states[0].hasStartAnchor) {
     if (x.firstRow.empty()) x.firstRow.assign(kPresenceRow, kPresenceUnknown);
     t = x.firstRow[s[0]];
@@ -597,27 +602,17 @@ Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, 
     const uint32_t* rows = x.rows.data();
     if (d == 0) {
       // Nothing alive: on to the next character on which an attempt can start.
-      switch (x.startCount) {
-        case 1:
-          i = SkipToStart<1>(s, i, len, x.startWords);
-          break;
-        case 2:
-          i = SkipToStart<2>(s, i, len, x.startWords);
-          break;
-        case 3:
-          i = SkipToStart<3>(s, i, len, x.startWords);
-          break;
-        default:
-          // Four characters a round while none can start an attempt (row 0 holds 0 for them).
-          while (i + 4 <= len &&
-                 (rows[s[i]] | rows[s[i + 1]] | rows[s[i + 2]] | rows[s[i + 3]]) == 0)
-            i += 4;
-          break;
+      if constexpr (kCount > 0) {
+        i = SkipToStart<kCount>(s, i, len, x.startWords);
+      } else {
+        // Four characters a round while none can start an attempt (row 0 holds 0 for them).
+        while (i + 4 <= len && (rows[s[i]] | rows[s[i + 1]] | rows[s[i + 2]] | rows[s[i + 3]]) == 0)
+          i += 4;
       }
       while (i < len && (t = rows[s[i]]) == 0) ++i;
       lastEmpty = i;
       if (i == len) break;
-      if (t != kPresenceUnknown) ++x.starts;  // (an unknown step is counted once it is known)
+      starts += t != kPresenceUnknown;  // (an unknown step is counted once it is known)
     } else {
       while (i < len) {
         t = rows[d + s[i]];
@@ -634,17 +629,24 @@ Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, 
                                           x.memberStart[id + 1] - x.memberStart[id]);
         t = PresenceNext(p, members, s[i], false);
         if (t != kPresenceGaveUp) x.rows[d + s[i]] = t;
-        if (d == 0 && t != 0) ++x.starts;
+        starts += d == 0 && t != 0;
       }
-      from = lastEmpty;
-      if (t == kPresenceFound) return Presence::Yes;
-      if (t == kPresenceGaveUp) return Presence::GaveUp;
+      if (t == kPresenceFound) {
+        result = Presence::Yes;
+        break;
+      }
+      if (t == kPresenceGaveUp) {
+        result = Presence::GaveUp;
+        break;
+      }
     }
     d = t;
     ++i;
   }
   from = lastEmpty;
-  return x.endFound[d / kPresenceRow] ? Presence::Yes : Presence::No;
+  x.starts += starts;
+  if (i == len && x.endFound[d / kPresenceRow]) result = Presence::Yes;
+  return result;
 }
 
 [[gnu::noinline]] SearchResult PlainSearch(const RegexProgram& p, std::string_view subject,
@@ -659,8 +661,22 @@ Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, 
 [[gnu::noinline]] SearchResult PresenceSearch(const RegexProgram& p, std::string_view subject,
                                               bool longest, bool atStart) {
   size_t from = 0;
-  Presence r = RunPresence(p, reinterpret_cast<const unsigned char*>(subject.data()),
-                           subject.size(), atStart, from);
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(subject.data());
+  Presence r;
+  switch (p.presence.startCount) {
+    case 1:
+      r = RunPresence<1>(p, s, subject.size(), atStart, from);
+      break;
+    case 2:
+      r = RunPresence<2>(p, s, subject.size(), atStart, from);
+      break;
+    case 3:
+      r = RunPresence<3>(p, s, subject.size(), atStart, from);
+      break;
+    default:
+      r = RunPresence<0>(p, s, subject.size(), atStart, from);
+      break;
+  }
   if (r == Presence::No) return SearchResult{};
   ++p.presence.matches;
   if (r == Presence::GaveUp) p.presence.clear();
@@ -679,8 +695,12 @@ uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool a
 SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool longest,
                            bool anchored, bool atStart) {
   if (!anchored && subject.size() >= kPresenceMinSubject &&
-      p.presence.status != PresenceCache::Status::Unusable && UsePresence(p, false))
-    return PresenceSearch(p, subject, longest, atStart);
+      p.presence.status != PresenceCache::Status::Unusable) {
+    if ((p.presence.status == PresenceCache::Status::Usable &&
+         p.presence.trials >= kPresenceTrials) ||
+        UsePresence(p, false))
+      return PresenceSearch(p, subject, longest, atStart);
+  }
   // The search itself, inlined here: most searches are of programs without the pass.
   if (subject.size() <= kShortSubject)
     return Search<false>(p, subject, longest, anchored, atStart, SIZE_MAX);
