@@ -522,10 +522,25 @@ bool PreparePresence(const RegexProgram& p) {
     return false;
   }
   x.status = PresenceCache::Status::Usable;
+  constexpr uint64_t kBytes = 0x0101010101010101u;
   if (p.startSetCount <= 3) {
     for (int c = 0; c < 256; ++c)
-      if (p.startSet[c])
-        x.startWords[x.startCount++] = 0x0101010101010101u * static_cast<uint64_t>(c);
+      if (p.startSet[c]) x.startWords[x.startCount++] = kBytes * static_cast<uint64_t>(c);
+    int pairs = 0;
+    for (int c = 0; c < 256 && pairs <= 3; ++c) {
+      if (!p.startSet[c]) continue;
+      uint32_t q = PlainStep(p, 0, c);
+      if (p.states[q].accept) pairs = 4;  // a match of one character: every pair counts
+      for (int c2 = 0; c2 < 256 && pairs <= 3; ++c2) {
+        if (PlainStep(p, q, c2) == kNoState) continue;
+        if (pairs < 3) {
+          x.pairFirst[pairs] = kBytes * static_cast<uint64_t>(c);
+          x.pairSecond[pairs] = kBytes * static_cast<uint64_t>(c2);
+        }
+        ++pairs;
+      }
+    }
+    if (pairs <= 3) x.pairCount = pairs;
   }
   x.memberStart.assign(1, 0);
   PresenceState(p, {});  // row 0: no attempt alive
@@ -554,6 +569,31 @@ enum class Presence { No, Yes, GaveUp };
 // The first position from i at which s holds one of the kCount characters that `words` repeat in
 // each of their bytes, eight bytes a round (a zero byte of word ^ pattern marks a hit; the lowest
 // marked byte is always a true one). Stops early, never late: the caller finishes with the table.
+// The first position from i at which one of the kCount pairs of characters (`first` and
+// `second` repeat their characters in each byte) begins, eight positions a round, up to the one
+// before the last character. Here too a stop may come early, never late. The attempts from the
+// positions passed over start and fail on their second character, which is a character of the
+// subject, not its end: passing them over changes no outcome.
+template <int kCount>
+size_t SkipToPair(const unsigned char* s, size_t i, size_t len, const uint64_t* first,
+                  const uint64_t* second) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kLow = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+    for (; i + 9 <= len; i += 8) {
+      uint64_t a, b;
+      std::memcpy(&a, s + i, 8);
+      std::memcpy(&b, s + i + 1, 8);
+      uint64_t hit = 0;
+      for (int k = 0; k < kCount; ++k) {
+        const uint64_t u = a ^ first[k], v = b ^ second[k];
+        hit |= (u - kLow) & ~u & (v - kLow) & ~v & kHigh;
+      }
+      if (hit) return i + static_cast<size_t>(std::countr_zero(hit) >> 3);
+    }
+  }
+  return i;
+}
+
 template <int kCount>
 size_t SkipToStart(const unsigned char* s, size_t i, size_t len, const uint64_t* words) {
   if constexpr (std::endian::native == std::endian::little) {
@@ -576,7 +616,7 @@ size_t SkipToStart(const unsigned char* s, size_t i, size_t len, const uint64_t*
 // attempt was alive.
 // kCount: the number of characters that can start an attempt when it is 1 to 3 (they are then
 // looked for eight bytes at a time), else 0.
-template <int kCount>
+template <int kCount, bool kPairs>
 Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, bool atStart,
                      size_t& from) {
   PresenceCache& x = p.presence;
@@ -602,7 +642,9 @@ Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, 
     const uint32_t* rows = x.rows.data();
     if (d == 0) {
       // Nothing alive: on to the next character on which an attempt can start.
-      if constexpr (kCount > 0) {
+      if constexpr (kPairs) {
+        i = SkipToPair<kCount>(s, i, len, x.pairFirst, x.pairSecond);
+      } else if constexpr (kCount > 0) {
         i = SkipToStart<kCount>(s, i, len, x.startWords);
       } else {
         // Four characters a round while none can start an attempt (row 0 holds 0 for them).
@@ -663,18 +705,27 @@ Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, 
   size_t from = 0;
   const unsigned char* s = reinterpret_cast<const unsigned char*>(subject.data());
   Presence r;
-  switch (p.presence.startCount) {
+  switch (p.presence.pairCount ? 4 + p.presence.pairCount : p.presence.startCount) {
     case 1:
-      r = RunPresence<1>(p, s, subject.size(), atStart, from);
+      r = RunPresence<1, false>(p, s, subject.size(), atStart, from);
       break;
     case 2:
-      r = RunPresence<2>(p, s, subject.size(), atStart, from);
+      r = RunPresence<2, false>(p, s, subject.size(), atStart, from);
       break;
     case 3:
-      r = RunPresence<3>(p, s, subject.size(), atStart, from);
+      r = RunPresence<3, false>(p, s, subject.size(), atStart, from);
+      break;
+    case 5:
+      r = RunPresence<1, true>(p, s, subject.size(), atStart, from);
+      break;
+    case 6:
+      r = RunPresence<2, true>(p, s, subject.size(), atStart, from);
+      break;
+    case 7:
+      r = RunPresence<3, true>(p, s, subject.size(), atStart, from);
       break;
     default:
-      r = RunPresence<0>(p, s, subject.size(), atStart, from);
+      r = RunPresence<0, false>(p, s, subject.size(), atStart, from);
       break;
   }
   if (r == Presence::No) return SearchResult{};
