@@ -87,8 +87,8 @@ struct PresenceCache {
   // the eight bytes of a word for the skip (search.cpp).
   int startCount = 0;
   uint64_t startWords[3] = {0, 0, 0};
-  // The same for the pairs of characters with which an attempt can begin, when there are one to
-  // three of them (an attempt that starts otherwise fails on its second character).
+  // The same for the pairs of characters with which an attempt can begin, when there are one or
+  // two of them (an attempt that starts otherwise fails on its second character).
   int pairCount = 0;
   uint64_t pairFirst[3] = {0, 0, 0}, pairSecond[3] = {0, 0, 0};
   // The first searches with the pass: how many, how many attempts started in them, how many found

@@ -540,7 +540,8 @@ bool PreparePresence(const RegexProgram& p) {
         ++pairs;
       }
     }
-    if (pairs <= 3) x.pairCount = pairs;
+    // Three pairs cost more a round than three characters; it is worth it for fewer.
+    if (pairs <= 2) x.pairCount = pairs;
   }
   x.memberStart.assign(1, 0);
   PresenceState(p, {});  // row 0: no attempt alive
@@ -551,8 +552,10 @@ bool UsePresence(const RegexProgram& p, bool force) {
   PresenceCache& x = p.presence;
   if (x.status == PresenceCache::Status::Usable) {
     // Where hardly an attempt fails (a global substitution of /[0-9]+/, a field separator), the
-    // search alone is as quick, and the pass only costs: judged once, after a few searches.
-    if (x.trials < kPresenceTrials && ++x.trials == kPresenceTrials && !force &&
+    // search alone is as quick, and the pass only costs: judged once, after a few searches. Not
+    // where the pass skips by pairs of characters: the attempts that fail on their second
+    // character, which the search would make one by one, are never counted.
+    if (x.trials < kPresenceTrials && ++x.trials == kPresenceTrials && !force && x.pairCount == 0 &&
         x.starts - x.matches < kPresenceTrials / 4) {
       x.clear();
       return false;
