@@ -748,8 +748,8 @@ uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool a
 
 SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool longest,
                            bool anchored, bool atStart) {
-  if (!anchored && subject.size() >= kPresenceMinSubject &&
-      p.presence.status != PresenceCache::Status::Unusable) {
+  if (p.presence.status != PresenceCache::Status::Unusable && !anchored &&
+      subject.size() >= kPresenceMinSubject) {
     if ((p.presence.status == PresenceCache::Status::Usable &&
          p.presence.trials >= kPresenceTrials) ||
         UsePresence(p, false))
