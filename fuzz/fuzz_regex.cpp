@@ -1,7 +1,7 @@
 // Fuzz target: the regular-expression compiler and search on arbitrary expressions and subjects.
 // Each compiled automaton is searched with SearchProgram (next-state tables, start-character
-// skip, literal search) and with the plain transcription of the search rules; any difference,
-// in a single search or in the match list of a global substitution, aborts.
+// skip, literal search, the yes/no pass) and with the plain transcription of the search rules; any
+// difference, in a single search or in the match list of a global substitution, aborts.
 //
 // Input: one flag byte, then NUL-separated segments: up to four expression texts and, last, the
 // subject. With a single segment the text is its own subject. (Texts cannot hold a NUL byte.)
@@ -15,6 +15,7 @@
 #include "reference_search.h"
 #include "regex/expand.h"
 #include "regex/program.h"
+#include "regex/search_scan.h"
 #include "regex/substitute.h"
 #include "regex_test_util.h"
 
@@ -90,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SearchResult got = SearchProgram(*p, subject, longest, anchored, atStart);
     SearchResult want = ReferenceSearch(*p, subject, longest, anchored, atStart);
     if (!Same(got, want)) Mismatch("search", texts, subject, got, want);
+    got = SearchProgramPresenceFirst(*p, subject, longest, anchored, atStart);
+    if (!Same(got, want)) Mismatch("search after the yes/no pass", texts, subject, got, want);
     // Every suffix, as a search that goes on after an earlier match sees it.
     for (size_t from = 1; from <= subject.size(); from += 1 + (flags >> 5)) {
       std::string_view tail = subject.substr(from);

@@ -305,6 +305,23 @@ class Builder {
         }
       }
     }
+    p.quick.assign(p.tables.size(), kNoTableState);
+    static_assert(kMaxTabledStates <= RegexProgram::kQuickAccept);
+    for (size_t k = 0; k < p.tables.size(); ++k) {
+      uint16_t v = p.tables[k];
+      if (v == kNoTableState || v == 0 || (p.flags[v] & kFlagSpecial)) continue;
+      p.quick[k] = (p.flags[v] & kFlagAccept) ? v | RegexProgram::kQuickAccept : v;
+    }
+    if (!p.pairClasses && p.states[0].hasStartAnchor) {
+      p.firstSteps.resize(RegexProgram::kTableSize);
+      for (int c = 0; c < static_cast<int>(RegexProgram::kTableSize); ++c) {
+        StepMemory memory;
+        uint32_t t = StepProgram(p, 0, c, true, memory);
+        p.firstSteps[c] = t == kNoState
+                              ? kNoState
+                              : t | (memory.anchorUsed ? RegexProgram::kFirstStepAnchored : 0);
+      }
+    }
     p.anchored = true;
     for (const RegexTransition& t : p.transitionsOf(0))
       if (t.kind != LabelKind::StartAnchor) p.anchored = false;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "regex/expand.h"
@@ -75,8 +76,39 @@ enum StateFlag : uint8_t {
   kFlagAccept = 4,
 };
 
+// The yes/no automaton over bytes that the search builds for itself, one state at a time as texts
+// need them (search.cpp). Its states are sets of the program's states: those in which attempts
+// from earlier origins are alive. It belongs to the search, not to what the program means.
+struct PresenceCache {
+  enum class Status : uint8_t { Untried, Usable, Unusable };
+  Status status = Status::Untried;
+  uint32_t searches = 0;  // searches made while Untried
+  // The characters that can start an attempt, when there are one to three, each repeated in
+  // the eight bytes of a word for the skip (search.cpp).
+  int startCount = 0;
+  uint64_t startWords[3] = {0, 0, 0};
+  // The same for the pairs of characters with which an attempt can begin, when there are one or
+  // two of them (an attempt that starts otherwise fails on its second character).
+  int pairCount = 0;
+  uint64_t pairFirst[3] = {0, 0, 0}, pairSecond[3] = {0, 0, 0};
+  // The first searches with the pass: how many, how many attempts started in them, how many found
+  // a match. Attempts that start and fail are what the pass spares the search.
+  uint32_t trials = 0, starts = 0, matches = 0;
+  std::vector<uint32_t> rows;         // 256 entries a state: the next state's row offset, or a mark
+  std::vector<uint32_t> firstRow;     // the first step with start anchors on, from the empty set
+  std::vector<uint8_t> endFound;      // per state: stepping on the end reaches an accepting state
+  std::vector<uint32_t> memberStart;  // per state, into members; one more entry at the end
+  std::vector<uint32_t> members;
+  std::unordered_map<std::string, uint32_t> index;  // the members' bytes -> the state
+
+  void clear() {
+    *this = PresenceCache();
+    status = Status::Unusable;
+  }
+};
+
 // A deterministic automaton whose transitions carry the expression's own labels and are tried
-// in order. State 0 is the start state. Immutable once built.
+// in order. State 0 is the start state. Immutable once built, but for the search's cache.
 class RegexProgram {
  public:
   std::vector<RegexState> states;
@@ -87,6 +119,16 @@ class RegexProgram {
   std::vector<uint16_t> tables;
   static constexpr size_t kTableSize = 257;
   std::vector<uint8_t> flags;  // StateFlag bits per state
+  // The same shape as `tables`, holding only the steps into ordinary states (tabled, no end mark,
+  // not the start state), with kQuickAccept added for accepting ones; kNoTableState elsewhere,
+  // where the search looks closer. The search's inner loop reads this one table per character.
+  std::vector<uint16_t> quick;
+  static constexpr uint16_t kQuickAccept = 0x4000;
+  // Without paired classes: the first step of a search, start anchors on, from the start state,
+  // per character and the end: the target (kNoState: none), with kFirstStepAnchored set when a
+  // start anchor was taken. Empty when the start state has no start anchor.
+  std::vector<uint32_t> firstSteps;
+  static constexpr uint32_t kFirstStepAnchored = 0x80000000u;
   // When the automaton is a plain chain of literals (a fixed string and nothing else), the string;
   // the search is then a substring search with the same result.
   std::string literal;
@@ -100,6 +142,8 @@ class RegexProgram {
   // in the same state need not behave alike, and the search never runs them side by side.
   bool pairClasses = false;
   int textCount = 0;  // number of texts compiled together
+  // Built by the search as it goes; the program is searched from one thread at a time.
+  mutable PresenceCache presence;
 
   std::span<const RegexTransition> transitionsOf(uint32_t state) const {
     const RegexState& s = states[state];

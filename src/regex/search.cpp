@@ -3,8 +3,11 @@
 // classes and the match-end marker. Next-state tables, the start-character set and the scan of
 // all origins at once only skip work; they never change which match is found.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "regex/program.h"
@@ -287,6 +290,7 @@ template <bool kMayScan>
   const unsigned char* s = reinterpret_cast<const unsigned char*>(subject.data());
   const size_t len = subject.size();
   const uint16_t* tables = p.tables.data();
+  const uint16_t* quick = p.quick.data();
   const uint8_t* flags = p.flags.data();
   constexpr size_t kRow = RegexProgram::kTableSize;
   size_t origin = 0, cursor = 0, matchEnd = 0;
@@ -309,33 +313,47 @@ template <bool kMayScan>
           next = v == kNoTableState ? kNoState : v;
           break;
         }
-        uint16_t v = tables[state * kRow + s[cursor]];
-        if (v == kNoTableState) {
-          next = kNoState;
-          break;
-        }
-        uint8_t f = flags[v];
-        if ((f & kFlagSpecial) || (anchored && v == 0)) {
-          next = v;
-          break;
-        }
-        if (f & kFlagAccept) {
-          accept = p.states[v].accept;
-          if (!endMarked) {
-            matchEnd = cursor;
-            if (!longest) {
-              state = v;
-              goto done;
+        const size_t at = state * kRow + s[cursor];
+        uint16_t v = quick[at];
+        if (v >= RegexProgram::kQuickAccept) [[unlikely]] {
+          if (v != kNoTableState) {
+            v &= ~RegexProgram::kQuickAccept;
+          } else {
+            // Not an ordinary state: none, the start state, or one that needs the general step.
+            v = tables[at];
+            if (v == kNoTableState) {
+              next = kNoState;
+              break;
+            }
+            if ((flags[v] & kFlagSpecial) || (anchored && v == 0)) {
+              next = v;
+              break;
+            }
+          }
+          if (flags[v] & kFlagAccept) {
+            accept = p.states[v].accept;
+            if (!endMarked) {
+              matchEnd = cursor;
+              if (!longest) {
+                state = v;
+                goto done;
+              }
             }
           }
         }
         state = v;
         ++cursor;
-        atStart = false;
       }
+      atStart = false;
     } else {
       int c = cursor < len ? s[cursor] : kEndOfSubject;
-      next = Walk(p, state, c, atStart, memory, 0);
+      if (state == 0 && atStart && !p.firstSteps.empty()) {
+        const uint32_t e = p.firstSteps[c];
+        next = e == kNoState ? kNoState : e & ~RegexProgram::kFirstStepAnchored;
+        if (e != kNoState && (e & RegexProgram::kFirstStepAnchored)) memory.anchorUsed = true;
+      } else {
+        next = Walk(p, state, c, atStart, memory, 0);
+      }
     }
 
     {
@@ -420,6 +438,307 @@ done:
   return r;
 }
 
+// The yes/no pass. Whether a search finds a match does not depend on the order of its attempts
+// as long as the end budget cannot end it early: then it finds one exactly when some attempt
+// (the first one with start anchors, and one from each origin without) reaches an accepting
+// state. So the attempts from all origins can be run side by side, as a set of the states they
+// are in; the sets, built as texts need them and cached in the program, make a deterministic
+// automaton over bytes that answers in one pass at a few instructions a byte. Where the match is,
+// the search proper then tells, starting at the last position at which no attempt was alive:
+// every attempt from an earlier origin had failed there without reaching an accepting state.
+//
+// The budget only matters when a step on the end of the subject succeeds without accepting;
+// programs where one can, and those with paired classes (an attempt's steps then depend on its
+// pair memory), keep the search alone.
+constexpr uint32_t kPresenceFound = 0xFFFFFFFFu;    // some attempt reaches an accepting state
+constexpr uint32_t kPresenceUnknown = 0xFFFFFFFEu;  // not computed yet
+constexpr uint32_t kPresenceGaveUp = 0xFFFFFFFDu;   // the cache is full (never stored)
+constexpr uint32_t kPresenceRow = 256;
+// Each state costs a 1 KB row; a program that needs more than this many gives the cache up.
+constexpr size_t kMaxPresenceStates = 256;
+// A program searched only once or twice (a text used as an expression once) does not repay the
+// cache; neither does a subject this short.
+constexpr uint32_t kPresenceWarmup = 2;
+constexpr size_t kPresenceMinSubject = 16;
+constexpr uint32_t kPresenceTrials = 64;
+
+bool EndAccepts(const RegexProgram& p, uint32_t state) {
+  uint32_t r = PlainStep(p, state, kEndOfSubject);
+  return r != kNoState && p.states[r].accept;
+}
+
+// The row offset of the state for `set` (sorted, without repeats), made if it is new.
+uint32_t PresenceState(const RegexProgram& p, const std::vector<uint32_t>& set) {
+  PresenceCache& x = p.presence;
+  std::string key(reinterpret_cast<const char*>(set.data()), set.size() * sizeof(uint32_t));
+  auto it = x.index.find(key);
+  if (it != x.index.end()) return it->second * kPresenceRow;
+  if (x.endFound.size() >= kMaxPresenceStates) return kPresenceGaveUp;
+  const uint32_t id = static_cast<uint32_t>(x.endFound.size());
+  x.index.emplace(std::move(key), id);
+  x.members.insert(x.members.end(), set.begin(), set.end());
+  x.memberStart.push_back(static_cast<uint32_t>(x.members.size()));
+  x.rows.resize(x.rows.size() + kPresenceRow, kPresenceUnknown);
+  // The attempt from the end of the subject steps on the end too.
+  bool end = EndAccepts(p, 0);
+  for (uint32_t q : set) end = end || EndAccepts(p, q);
+  x.endFound.push_back(end);
+  return id * kPresenceRow;
+}
+
+// Where the attempts alive in the states `from` and a new one from the start state go on c.
+// `first`: the new attempt is the first of the search, with start anchors on; the same origin is
+// then tried without them as well.
+uint32_t PresenceNext(const RegexProgram& p, std::span<const uint32_t> from, int c, bool first) {
+  thread_local std::vector<uint32_t> set;
+  set.clear();
+  bool found = false;
+  auto add = [&](uint32_t r) {
+    if (r == kNoState) return;
+    if (p.states[r].accept) found = true;
+    set.push_back(r);
+  };
+  if (first) {
+    StepMemory memory;
+    add(Walk(p, 0, c, true, memory, 0));
+  }
+  add(PlainStep(p, 0, c));
+  for (uint32_t q : from) add(PlainStep(p, q, c));
+  if (found) return kPresenceFound;
+  std::sort(set.begin(), set.end());
+  set.erase(std::unique(set.begin(), set.end()), set.end());
+  return PresenceState(p, set);
+}
+
+bool PreparePresence(const RegexProgram& p) {
+  PresenceCache& x = p.presence;
+  bool usable = !p.pairClasses && p.literal.empty();
+  for (uint32_t q = 0; usable && q < p.states.size(); ++q) {
+    uint32_t r = PlainStep(p, q, kEndOfSubject);
+    if (r != kNoState && !p.states[r].accept) usable = false;
+  }
+  if (!usable) {
+    x.clear();
+    return false;
+  }
+  x.status = PresenceCache::Status::Usable;
+  constexpr uint64_t kBytes = 0x0101010101010101u;
+  if (p.startSetCount <= 3) {
+    for (int c = 0; c < 256; ++c)
+      if (p.startSet[c]) x.startWords[x.startCount++] = kBytes * static_cast<uint64_t>(c);
+    int pairs = 0;
+    for (int c = 0; c < 256 && pairs <= 3; ++c) {
+      if (!p.startSet[c]) continue;
+      uint32_t q = PlainStep(p, 0, c);
+      if (p.states[q].accept) pairs = 4;  // a match of one character: every pair counts
+      for (int c2 = 0; c2 < 256 && pairs <= 3; ++c2) {
+        if (PlainStep(p, q, c2) == kNoState) continue;
+        if (pairs < 3) {
+          x.pairFirst[pairs] = kBytes * static_cast<uint64_t>(c);
+          x.pairSecond[pairs] = kBytes * static_cast<uint64_t>(c2);
+        }
+        ++pairs;
+      }
+    }
+    // Three pairs cost more a round than three characters; it is worth it for fewer.
+    if (pairs <= 2) x.pairCount = pairs;
+  }
+  x.memberStart.assign(1, 0);
+  PresenceState(p, {});  // row 0: no attempt alive
+  return true;
+}
+
+bool UsePresence(const RegexProgram& p, bool force) {
+  PresenceCache& x = p.presence;
+  if (x.status == PresenceCache::Status::Usable) {
+    // Where hardly an attempt fails (a global substitution of /[0-9]+/, a field separator), the
+    // search alone is as quick, and the pass only costs: judged once, after a few searches. Not
+    // where the pass skips by pairs of characters: the attempts that fail on their second
+    // character, which the search would make one by one, are never counted.
+    if (x.trials < kPresenceTrials && ++x.trials == kPresenceTrials && !force && x.pairCount == 0 &&
+        x.starts - x.matches < kPresenceTrials / 4) {
+      x.clear();
+      return false;
+    }
+    return true;
+  }
+  if (x.status == PresenceCache::Status::Unusable) return false;
+  if (!force && ++x.searches < kPresenceWarmup) return false;
+  return PreparePresence(p);
+}
+
+enum class Presence { No, Yes, GaveUp };
+
+// The first position from i at which s holds one of the kCount characters that `words` repeat in
+// each of their bytes, eight bytes a round (a zero byte of word ^ pattern marks a hit; the lowest
+// marked byte is always a true one). Stops early, never late: the caller finishes with the table.
+// The first position from i at which one of the kCount pairs of characters (`first` and
+// `second` repeat their characters in each byte) begins, eight positions a round, up to the one
+// before the last character. Here too a stop may come early, never late. The attempts from the
+// positions passed over start and fail on their second character, which is a character of the
+// subject, not its end: passing them over changes no outcome.
+template <int kCount>
+size_t SkipToPair(const unsigned char* s, size_t i, size_t len, const uint64_t* first,
+                  const uint64_t* second) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kLow = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+    for (; i + 9 <= len; i += 8) {
+      uint64_t a, b;
+      std::memcpy(&a, s + i, 8);
+      std::memcpy(&b, s + i + 1, 8);
+      uint64_t hit = 0;
+      for (int k = 0; k < kCount; ++k) {
+        const uint64_t u = a ^ first[k], v = b ^ second[k];
+        hit |= (u - kLow) & ~u & (v - kLow) & ~v & kHigh;
+      }
+      if (hit) return i + static_cast<size_t>(std::countr_zero(hit) >> 3);
+    }
+  }
+  return i;
+}
+
+template <int kCount>
+size_t SkipToStart(const unsigned char* s, size_t i, size_t len, const uint64_t* words) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kLow = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+    for (; i + 8 <= len; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, s + i, 8);
+      uint64_t hit = 0;
+      for (int k = 0; k < kCount; ++k) {
+        const uint64_t v = w ^ words[k];
+        hit |= (v - kLow) & ~v & kHigh;
+      }
+      if (hit) return i + static_cast<size_t>(std::countr_zero(hit) >> 3);
+    }
+  }
+  return i;
+}
+
+// The yes/no pass over s (len >= 1). On Yes and GaveUp, `from` is the last position at which no
+// attempt was alive.
+// kCount: the number of characters that can start an attempt when it is 1 to 3 (they are then
+// looked for eight bytes at a time), else 0.
+template <int kCount, bool kPairs>
+Presence RunPresence(const RegexProgram& p, const unsigned char* s, size_t len, bool atStart,
+                     size_t& from) {
+  PresenceCache& x = p.presence;
+  size_t i = 0, lastEmpty = 0;
+  uint32_t d = 0;  // row offset of the current state
+  uint32_t t = 0;
+  uint32_t starts = 0;
+  Presence result = Presence::No;
+  if (atStart && p.states[0].hasStartAnchor) {
+    if (x.firstRow.empty()) x.firstRow.assign(kPresenceRow, kPresenceUnknown);
+    t = x.firstRow[s[0]];
+    if (t == kPresenceUnknown) {
+      t = PresenceNext(p, {}, s[0], true);
+      if (t != kPresenceGaveUp) x.firstRow[s[0]] = t;
+    }
+    from = 0;
+    if (t == kPresenceFound) return Presence::Yes;
+    if (t == kPresenceGaveUp) return Presence::GaveUp;
+    d = t;
+    i = 1;
+  }
+  for (;;) {
+    const uint32_t* rows = x.rows.data();
+    if (d == 0) {
+      // Nothing alive: on to the next character on which an attempt can start.
+      if constexpr (kPairs) {
+        i = SkipToPair<kCount>(s, i, len, x.pairFirst, x.pairSecond);
+      } else if constexpr (kCount > 0) {
+        i = SkipToStart<kCount>(s, i, len, x.startWords);
+      } else {
+        // Four characters a round while none can start an attempt (row 0 holds 0 for them).
+        while (i + 4 <= len && (rows[s[i]] | rows[s[i + 1]] | rows[s[i + 2]] | rows[s[i + 3]]) == 0)
+          i += 4;
+      }
+      while (i < len && (t = rows[s[i]]) == 0) ++i;
+      lastEmpty = i;
+      if (i == len) break;
+      starts += t != kPresenceUnknown;  // (an unknown step is counted once it is known)
+    } else {
+      while (i < len) {
+        t = rows[d + s[i]];
+        if (t == 0 || t >= kPresenceGaveUp) break;
+        d = t;
+        ++i;
+      }
+      if (i == len) break;
+    }
+    if (t >= kPresenceGaveUp) {
+      if (t == kPresenceUnknown) {
+        const uint32_t id = d / kPresenceRow;
+        std::span<const uint32_t> members(x.members.data() + x.memberStart[id],
+                                          x.memberStart[id + 1] - x.memberStart[id]);
+        t = PresenceNext(p, members, s[i], false);
+        if (t != kPresenceGaveUp) x.rows[d + s[i]] = t;
+        starts += d == 0 && t != 0;
+      }
+      if (t == kPresenceFound) {
+        result = Presence::Yes;
+        break;
+      }
+      if (t == kPresenceGaveUp) {
+        result = Presence::GaveUp;
+        break;
+      }
+    }
+    d = t;
+    ++i;
+  }
+  from = lastEmpty;
+  x.starts += starts;
+  if (i == len && x.endFound[d / kPresenceRow]) result = Presence::Yes;
+  return result;
+}
+
+[[gnu::noinline]] SearchResult PlainSearch(const RegexProgram& p, std::string_view subject,
+                                           bool longest, bool anchored, bool atStart) {
+  if (subject.size() <= kShortSubject)
+    return Search<false>(p, subject, longest, anchored, atStart, SIZE_MAX);
+  return Search<true>(p, subject, longest, anchored, atStart, DefaultScanThreshold(subject.size()));
+}
+
+// The yes/no pass, then, when there is a match, the search from the last position at which no
+// attempt was alive.
+[[gnu::noinline]] SearchResult PresenceSearch(const RegexProgram& p, std::string_view subject,
+                                              bool longest, bool atStart) {
+  size_t from = 0;
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(subject.data());
+  Presence r;
+  switch (p.presence.pairCount ? 4 + p.presence.pairCount : p.presence.startCount) {
+    case 1:
+      r = RunPresence<1, false>(p, s, subject.size(), atStart, from);
+      break;
+    case 2:
+      r = RunPresence<2, false>(p, s, subject.size(), atStart, from);
+      break;
+    case 3:
+      r = RunPresence<3, false>(p, s, subject.size(), atStart, from);
+      break;
+    case 5:
+      r = RunPresence<1, true>(p, s, subject.size(), atStart, from);
+      break;
+    case 6:
+      r = RunPresence<2, true>(p, s, subject.size(), atStart, from);
+      break;
+    case 7:
+      r = RunPresence<3, true>(p, s, subject.size(), atStart, from);
+      break;
+    default:
+      r = RunPresence<0, false>(p, s, subject.size(), atStart, from);
+      break;
+  }
+  if (r == Presence::No) return SearchResult{};
+  ++p.presence.matches;
+  if (r == Presence::GaveUp) p.presence.clear();
+  SearchResult m = PlainSearch(p, subject.substr(from), longest, false, atStart && from == 0);
+  if (m.found()) m.start += static_cast<long>(from);
+  return m;
+}
+
 }  // namespace
 
 uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool atStart,
@@ -429,9 +748,24 @@ uint32_t StepProgram(const RegexProgram& program, uint32_t state, int ch, bool a
 
 SearchResult SearchProgram(const RegexProgram& p, std::string_view subject, bool longest,
                            bool anchored, bool atStart) {
+  if (p.presence.status != PresenceCache::Status::Unusable && !anchored &&
+      subject.size() >= kPresenceMinSubject) {
+    if ((p.presence.status == PresenceCache::Status::Usable &&
+         p.presence.trials >= kPresenceTrials) ||
+        UsePresence(p, false))
+      return PresenceSearch(p, subject, longest, atStart);
+  }
+  // The search itself, inlined here: most searches are of programs without the pass.
   if (subject.size() <= kShortSubject)
     return Search<false>(p, subject, longest, anchored, atStart, SIZE_MAX);
   return Search<true>(p, subject, longest, anchored, atStart, DefaultScanThreshold(subject.size()));
+}
+
+SearchResult SearchProgramPresenceFirst(const RegexProgram& p, std::string_view subject,
+                                        bool longest, bool anchored, bool atStart) {
+  if (!anchored && !subject.empty() && UsePresence(p, true))
+    return PresenceSearch(p, subject, longest, atStart);
+  return PlainSearch(p, subject, longest, anchored, atStart);
 }
 
 SearchResult SearchProgramScanAfter(const RegexProgram& p, std::string_view subject, bool longest,

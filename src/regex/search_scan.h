@@ -1,6 +1,6 @@
-// The search with a chosen point at which it stops trying origins one by one and scans all the
-// remaining ones at once (SearchProgram chooses it from the subject's length). For tests, which
-// force the scan early to compare it with the plain rules.
+// The search with its shortcuts forced where SearchProgram would choose them by the subject's
+// length or by how often the program was searched: for tests, which compare them with the plain
+// rules on small cases.
 #pragma once
 
 #include <cstddef>
@@ -14,5 +14,10 @@ namespace vorin::regex {
 // (0: after the first failed attempt).
 SearchResult SearchProgramScanAfter(const RegexProgram& program, std::string_view subject,
                                     bool longest, bool anchored, bool atStart, size_t scanAfter);
+
+// As SearchProgram, with the yes/no pass before the search whenever the program allows one,
+// however short the subject and however seldom the program was searched before.
+SearchResult SearchProgramPresenceFirst(const RegexProgram& program, std::string_view subject,
+                                        bool longest, bool anchored, bool atStart);
 
 }  // namespace vorin::regex

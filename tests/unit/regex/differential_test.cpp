@@ -104,6 +104,7 @@ void ExpectAgreement(const RegexProgram& p, std::string_view subject, bool longe
     ASSERT_EQ(got.accept, want.accept) << what << how;
   };
   check(SearchProgram(p, subject, longest, anchored, atStart), "");
+  check(SearchProgramPresenceFirst(p, subject, longest, anchored, atStart), " yes/no pass first");
   for (size_t after : scanAfter) {
     check(SearchProgramScanAfter(p, subject, longest, anchored, atStart, after),
           (" scan after " + std::to_string(after)).c_str());
@@ -206,6 +207,91 @@ TEST(Differential, ScanOfSeveralTextsKeepsTheirAcceptNumbers) {
                                               a + " | " + b + " | " + c + " on " + subject));
     }
   }
+}
+
+// Texts the yes/no pass takes (no paired classes, no step on the end that does not accept), with
+// start anchors, anchors inside groups, match-end marks, loops back into the start state and
+// several texts, on long subjects: the pass runs attempts from all origins side by side, and the
+// search that follows starts where none of them was alive.
+std::string RandomPresencePattern(std::mt19937& rng, int depth = 0) {
+  static const char* atoms[] = {"a",  "b",    "c",     ".",  "[ab]",  "[^a]",  "[^ab]", "[bc]",
+                                "^",  "$",    "\n",    "ab", "ba",    "@",     "a*",    "[^c]*",
+                                ".*", "(^a)", "x(^a)", "c$", "[a-c]", "(ab)*", "(b|c)"};
+  std::uniform_int_distribution<int> pick(0, 99);
+  std::string out;
+  int n = 1 + pick(rng) % 5;
+  for (int k = 0; k < n; ++k) {
+    int r = pick(rng);
+    if (r < 14 && depth < 2) {
+      out += "(" + RandomPresencePattern(rng, depth + 1) + ")";
+    } else if (r < 20) {
+      out += "|";
+    } else {
+      out += atoms[pick(rng) % (sizeof atoms / sizeof atoms[0])];
+    }
+    int q = pick(rng);
+    if (q < 18)
+      out += "*";
+    else if (q < 26)
+      out += "+";
+    else if (q < 32)
+      out += "?";
+  }
+  return out;
+}
+
+TEST(Differential, YesNoPassThenSearchAgreesWithTheTransitionWalk) {
+  std::mt19937 rng(8086);
+  std::uniform_int_distribution<int> pick(0, 999);
+  int taken = 0, found = 0, missed = 0;
+  for (int k = 0; k < 3000; ++k) {
+    int count = 1 + (pick(rng) < 200) * (1 + pick(rng) % 2);
+    std::string texts[3];
+    std::string_view views[3];
+    std::string what;
+    for (int t = 0; t < count; ++t) {
+      texts[t] = RandomPresencePattern(rng);
+      views[t] = texts[t];
+      what += (t ? " , " : "") + texts[t];
+    }
+    ProgramPtr p = CompileExpressions(std::span<const std::string_view>(views, count), nullptr);
+    if (!p) continue;
+    for (int j = 0; j < 10; ++j) {
+      std::string subject = RandomRunSubject(rng, j < 6 ? 30 : 300, j % 2 ? "abc" : "aab\nc");
+      bool longest = pick(rng) & 1;
+      bool atStart = pick(rng) % 4 != 0;
+      bool anchored = pick(rng) % 4 == 0 ? IsAnchored(*p) : false;
+      ASSERT_NO_FATAL_FAILURE(ExpectAgreement(*p, subject, longest, anchored, atStart, {},
+                                              Show(what, subject, longest, anchored, atStart)));
+      if (!anchored && !subject.empty()) {
+        bool hit = ReferenceSearch(*p, subject, longest, false, atStart).found();
+        found += hit;
+        missed += !hit;
+      }
+    }
+    taken += p->presence.status == PresenceCache::Status::Usable;
+  }
+  // The pass did run, on subjects with and without a match.
+  EXPECT_GT(taken, 1500);
+  EXPECT_GT(found, 3000);
+  EXPECT_GT(missed, 3000);
+}
+
+// A program whose sets of live attempts outgrow the cache gives the pass up, in the middle of a
+// search, and the searches still agree.
+TEST(Differential, YesNoPassGivesUpWhenTheCacheIsFull) {
+  // The live attempts remember the last ten letters: up to 2^10 sets.
+  ProgramPtr p = CompileExpression("a[ab][ab][ab][ab][ab][ab][ab][ab][ab]c", nullptr);
+  ASSERT_TRUE(p);
+  std::mt19937 rng(5);
+  for (int j = 0; j < 40; ++j) {
+    std::string subject;
+    for (int i = 0; i < 300; ++i) subject += "ab"[rng() & 1];
+    if (j % 3 == 0) subject += 'c';
+    ASSERT_NO_FATAL_FAILURE(ExpectAgreement(*p, subject, true, false, true, {},
+                                            Show("a[ab]{9}c", subject, true, false, true)));
+  }
+  EXPECT_EQ(p->presence.status, PresenceCache::Status::Unusable);
 }
 
 // Small texts over two letters, heavy with labels that step on the end: attempts from many
