@@ -1020,6 +1020,42 @@ ValueCell& addTopElement(ValueCell& root, ArrayTable& t, const KeyRef& key);
   return r ? elementAt(t, *r) : addTopElement(root, t, key);
 }
 
+// The record of a key at the top level when that is one chain or a direct table, or null. (No
+// hash: neither needs one.)
+const Record* findInSmallTop(ArrayTable& t, const KeyRef& key) {
+  const Level& top = t.top;
+  if (top.direct) {
+    const std::vector<uint32_t>& d = *top.direct;
+    if (key.isText || key.number < 1 || static_cast<size_t>(key.number) > d.size()) return nullptr;
+    uint32_t r = d[key.number - 1];
+    return r == kNone ? nullptr : &t.records[r];
+  }
+  auto walk = [&](auto same) -> const Record* {
+    for (uint32_t i = top.head; i != kNone;) {
+      const Record& r = t.records[i];
+      if (same(r.key)) return &r;
+      i = r.next;
+    }
+    return nullptr;
+  };
+  if (key.isText && key.text.size() > kInlineText) {
+    const std::string_view text = key.text;
+    return walk([&](uint64_t w) {
+      return isRepWord(w) && repOf(w)->length == text.size() &&
+             sameLongText(repOf(w)->bytes(), text.data(), text.size());
+    });
+  }
+  const uint64_t word = key.isText ? inlineWord(key.text) : integerWord(key.number);
+  return walk([word](uint64_t w) { return w == word; });
+}
+
+// GetElement's short path for a top level of a few keys, or of the keys 1 to n.
+[[gnu::noinline]] ValueCell& topElementOfSmallLevel(ValueCell& root, ArrayTable& t,
+                                                    const KeyRef& key) {
+  const Record* r = findInSmallTop(t, key);
+  return r ? elementAt(t, *r) : addTopElement(root, t, key);
+}
+
 // A new one-subscript element at the top level of an existing array (the key is absent).
 [[gnu::noinline]] ValueCell& addTopElement(ValueCell& root, ArrayTable& t, const KeyRef& key) {
   const Probe p(key);
@@ -1036,11 +1072,13 @@ ValueCell& addTopElement(ValueCell& root, ArrayTable& t, const KeyRef& key);
 }  // namespace
 
 ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, const ArrayContext& arrays) {
-  // The frequent case, a[k] with a hashed top level, takes no general walk: the same steps as
-  // the general path for one subscript, with nothing kept that only a deeper walk needs.
+  // The frequent case, a[k] of an existing array, takes no general walk: the same steps as the
+  // general path for one subscript, with nothing kept that only a deeper walk needs.
   ArrayTable* t = root.keys;
-  if (keys.size() == 1 && t && t->top.slots && !t->top.direct) [[likely]] {
+  if (keys.size() == 1 && t) [[likely]] {
     const KeyRef& k = keys[0];
+    if (!t->top.slots || t->top.direct) [[unlikely]]
+      return topElementOfSmallLevel(root, *t, k);
     if (k.isText && k.text.size() > kInlineText) return topElementOfLongText(root, *t, k);
     const Record* r = findWordKey(*t, t->top, k);
     return r ? elementAt(*t, *r) : addTopElement(root, *t, k);
@@ -1050,9 +1088,14 @@ ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, const Array
 
 namespace {
 
-// FindElement's short path for a text key too long for a word of its own.
+// FindElement's short paths for a text key too long for a word of its own, and for a top level
+// of a few keys or of the keys 1 to n.
 [[gnu::noinline]] ValueCell* findTopLongText(ArrayTable& t, const KeyRef& key) {
   const Record* r = findLongText(t, t.top, key);
+  return r ? &elementAt(t, *r) : nullptr;
+}
+[[gnu::noinline]] ValueCell* findTopOfSmallLevel(ArrayTable& t, const KeyRef& key) {
+  const Record* r = findInSmallTop(t, key);
   return r ? &elementAt(t, *r) : nullptr;
 }
 
@@ -1060,9 +1103,11 @@ namespace {
 
 ValueCell* FindElement(const ValueCell& root, std::span<const KeyRef> keys) {
   ArrayTable* t = root.keys;
-  if (keys.size() == 1 && t && t->top.slots && !t->top.direct) [[likely]] {
-    // As in GetElement: one subscript and a hashed top level need no general walk.
+  if (keys.size() == 1 && t) [[likely]] {
+    // As in GetElement: one subscript needs no general walk.
     const KeyRef& k = keys[0];
+    if (!t->top.slots || t->top.direct) [[unlikely]]
+      return findTopOfSmallLevel(*t, k);
     if (k.isText && k.text.size() > kInlineText) return findTopLongText(*t, k);
     const Record* r = findWordKey(*t, t->top, k);
     return r ? &elementAt(*t, *r) : nullptr;

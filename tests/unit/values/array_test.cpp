@@ -917,9 +917,9 @@ struct Model {
 };
 
 // Random gets, deletions, lookups and walks, checked against the model after every step. Keys
-// are drawn from `texts` and the integers from intLow on (intCount of them); with `textReps`,
-// text keys come as a view of their bytes, as the text of one kept copy, or as a fresh copy each
-// time, so that keys made from both forms must find each other.
+// are drawn from `texts` (none: integers only) and the integers from intLow on (intCount of
+// them); with `textReps`, text keys come as a view of their bytes, as the text of one kept copy,
+// or as a fresh copy each time, so that keys made from both forms must find each other.
 struct ModelRun {
   std::vector<std::string> texts;
   int intLow = 0;
@@ -942,7 +942,7 @@ class ArrayModelTest : public ArrayTest {
       size_t len = minLen + rng() % (4 - minLen);
       MKeys m;
       for (size_t i = 0; i < len; ++i) {
-        if (rng() % 2) {
+        if (run.texts.empty() || rng() % 2) {
           m.push_back({false, int(rng() % unsigned(run.intCount)) + run.intLow, ""});
         } else {
           m.push_back({true, 0, run.texts[rng() % run.texts.size()]});
@@ -1041,6 +1041,15 @@ TEST_F(ArrayModelTest, ManyKeysPerLevelMatchTheModel) {
     texts.push_back(t);
   run({.texts = texts, .intLow = -5, .intCount = 20, .seed = 777, .steps = 2500});
   run({.texts = texts, .intLow = -3, .intCount = 8, .seed = 4242, .steps = 2500, .textReps = true});
+}
+
+// A top level of a few keys is one chain, and keys 1 to n make a direct table; one subscript
+// takes a short path through either.
+TEST_F(ArrayModelTest, FewKeysPerLevelMatchTheModel) {
+  const std::string head = "abcdefgh", tail = "stuvwxyz";
+  std::vector<std::string> texts = {head + tail, head + "1" + tail, head + "2" + tail, "k"};
+  run({.texts = texts, .intLow = 1, .intCount = 2, .seed = 99, .steps = 2000, .textReps = true});
+  run({.texts = {}, .intLow = 1, .intCount = 8, .seed = 5, .steps = 2000});
 }
 
 // --- size ---
