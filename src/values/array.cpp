@@ -60,10 +60,27 @@ constexpr size_t kInlineText = 7;
 uint64_t integerWord(int16_t n) {
   return (static_cast<uint64_t>(static_cast<uint16_t>(n)) << 8) | 0x01u;
 }
+// The bytes of a text of at most seven bytes in the low bytes of a word, the rest zero: at most
+// three loads and no call, where a copy of a variable byte count would call memcpy.
+uint64_t loadShort(const char* p, size_t n) {
+  if (n >= 4) {
+    uint32_t lo, hi;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + n - 4, 4);  // overlaps `lo` by 8 - n bytes, which are the same
+    return lo | (uint64_t{hi} << ((n - 4) * 8));
+  }
+  if (n == 0) return 0;
+  const auto* u = reinterpret_cast<const unsigned char*>(p);
+  return uint64_t{u[0]} | (uint64_t{u[n >> 1]} << ((n >> 1) * 8)) |
+         (uint64_t{u[n - 1]} << ((n - 1) * 8));
+}
+uint64_t load8(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
 uint64_t inlineWord(std::string_view s) {
-  uint64_t w = 0;
-  std::memcpy(reinterpret_cast<char*>(&w) + 1, s.data(), s.size());
-  return w | 0x03u | (static_cast<uint64_t>(s.size()) << 2);
+  return (loadShort(s.data(), s.size()) << 8) | 0x03u | (static_cast<uint64_t>(s.size()) << 2);
 }
 bool isRepWord(uint64_t w) {
   return (w & 1u) == 0;
@@ -99,37 +116,46 @@ uint64_t copyWord(uint64_t w) {
   return w;
 }
 
-uint32_t mix(uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xFF51AFD7ED558CCDull;
-  x ^= x >> 33;
-  x *= 0xC4CEB9FE1A85EC53ull;
-  x ^= x >> 33;
-  return static_cast<uint32_t>(x);
+// The hashes fold the two halves of a 128-bit product: one multiplication spreads every input
+// bit over the high half, where the low bits of the result (the place in a level) come from.
+__extension__ using Wide = unsigned __int128;
+uint64_t fold(uint64_t a, uint64_t b) {
+  Wide p = static_cast<Wide>(a) * b;
+  return static_cast<uint64_t>(p >> 64) ^ static_cast<uint64_t>(p);
 }
-// Integer keys vary in their low bits, which one multiplication spreads over the high half.
+// Each of the first two has a zero byte, so a word of text bytes (never NUL) XOR it is not zero.
+constexpr uint64_t kSeedA = 0xA0761D6478BD642Full & ~(uint64_t{0xFF} << 24);
+constexpr uint64_t kSeedB = 0xE7037ED1A0B428DBull & ~(uint64_t{0xFF} << 40);
+constexpr uint64_t kSeedC = 0x8EBC6AF09C88C6E3ull;
+
+// Integer and short-text keys: the stored word itself.
 uint32_t hashWord(uint64_t w) {
-  if ((w & 0xFFu) == 0x01u) return static_cast<uint32_t>((w * 0x9E3779B97F4A7C15ull) >> 32);
-  return mix(w);
+  return static_cast<uint32_t>(fold(w ^ kSeedA, kSeedC));
 }
 
-uint32_t hashBytes(std::string_view s) {
-  const char* p = s.data();
-  const size_t n = s.size();
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-  uint64_t last = 0;
-  if (n >= 8) {
-    for (size_t i = 0; i + 8 < n; i += 8) {
-      uint64_t w;
-      std::memcpy(&w, p + i, 8);
-      h = (h ^ w) * 0x100000001B3ull;
-      h ^= h >> 31;
-    }
-    std::memcpy(&last, p + n - 8, 8);  // the last eight bytes, overlapping the chunk before
-  } else {
-    std::memcpy(&last, p, n);
+// Longer texts, sixteen bytes at a time; the last step reads the last sixteen bytes, overlapping
+// the chunk before. Inlined, so that the lookups that hash call nothing.
+[[gnu::always_inline]] inline uint32_t hashLong(const char* p, size_t n) {
+  uint64_t h = kSeedC ^ n;
+  const char* end = p + n;
+  if (n > 16) {
+    for (; n > 16; p += 16, n -= 16) h = fold(load8(p) ^ kSeedA, load8(p + 8) ^ kSeedB ^ h);
+    p = end - 16;
   }
-  return mix((h ^ last) * 0x9E3779B97F4A7C15ull);
+  return static_cast<uint32_t>(fold(load8(p) ^ kSeedA, load8(end - 8) ^ kSeedB ^ h));
+}
+[[gnu::always_inline]] inline uint32_t hashBytes(std::string_view s) {
+  if (s.size() < 8)
+    return static_cast<uint32_t>(fold(loadShort(s.data(), s.size()) ^ kSeedA, kSeedC ^ s.size()));
+  return hashLong(s.data(), s.size());
+}
+
+// Two texts of the same length of at least eight bytes, a word at a time (the last word
+// overlapping the one before), without a call.
+bool sameLongText(const char* a, const char* b, size_t n) {
+  for (size_t i = 0; i + 8 < n; i += 8)
+    if (load8(a + i) != load8(b + i)) return false;
+  return load8(a + n - 8) == load8(b + n - 8);
 }
 
 // A subscript ready for the tables: its stored form when that is a word of its own, and its hash.
@@ -154,8 +180,8 @@ struct Probe {
     if (!isLong) return w == word;
     if (!isRepWord(w)) return false;
     TextRep* r = repOf(w);
-    return r->length == ref->text.size() &&
-           std::memcmp(r->bytes(), ref->text.data(), r->length) == 0;
+    if (r == ref->rep) return true;  // the subscript is the key's own text (k = ...; a[k])
+    return r->length == ref->text.size() && sameLongText(r->bytes(), ref->text.data(), r->length);
   }
   // The stored form of a new key: shares the value's text, or copies it once when it has none.
   uint64_t store() const {
@@ -274,7 +300,7 @@ int32_t positiveNumber(uint64_t w) {
   return static_cast<int16_t>(static_cast<uint16_t>(w >> 8));
 }
 
-uint32_t findRecord(ArrayTable& t, Level& level, const Probe& p) {
+[[gnu::always_inline]] inline uint32_t findRecord(ArrayTable& t, Level& level, const Probe& p) {
   if (level.direct) {
     int32_t n = p.isLong ? 0 : positiveNumber(p.word);
     return n >= 1 && static_cast<size_t>(n) <= level.direct->size() ? (*level.direct)[n - 1]
@@ -296,6 +322,26 @@ uint32_t findRecord(ArrayTable& t, Level& level, const Probe& p) {
       if (p.matches(t.records[i].key)) return i;
     }
   }
+}
+
+// The record of the key in a level that hashes (not a chain, no direct table), or null. Word
+// keys and long texts take loops of their own, each with only what it compares in registers.
+template <class Same>
+[[gnu::always_inline]] inline const Record* probeSlots(ArrayTable& t, const Level& level,
+                                                       uint32_t hash, Same same) {
+  for (uint32_t b = hash & level.mask;; b = (b + 1) & level.mask) {
+    uint64_t e = level.slots[b];
+    if (e == kFree) return nullptr;
+    if (static_cast<uint32_t>(e >> 32) != hash) continue;
+    const Record& r = t.records[static_cast<uint32_t>(e)];
+    if (same(r.key)) return &r;
+  }
+}
+// The same for an integer key or a text of a word of its own (the key is not a long text).
+[[gnu::always_inline]] inline const Record* findWordKey(ArrayTable& t, const Level& level,
+                                                        const KeyRef& k) {
+  const uint64_t word = k.isText ? inlineWord(k.text) : integerWord(k.number);
+  return probeSlots(t, level, hashWord(word), [word](uint64_t w) { return w == word; });
 }
 
 void linkRecord(ArrayTable& t, Level& level, uint32_t i, uint32_t hash) {
@@ -752,10 +798,9 @@ uint32_t RecordPool::allocate() {
     free_ = (*this)[i].next;
     return i;
   }
-  uint32_t i = used_;
-  if (i >= kNone - kFirstSegment) throw OutOfMemory(1, sizeof(Record));
-  uint32_t j = i + kFirstSegment;
+  uint32_t j = used_ + kFirstSegment;
   int s = std::bit_width(j) - 1 - kFirstShift;
+  if (s >= kSegments) throw OutOfMemory(1, sizeof(Record));
   if (!segments_[s]) {
     size_t n = size_t{kFirstSegment} << s;
     void* mem = std::malloc(n * sizeof(Record));
@@ -763,7 +808,7 @@ uint32_t RecordPool::allocate() {
     segments_[s] = static_cast<Record*>(mem);
   }
   ++used_;
-  return i;
+  return (static_cast<uint32_t>(s) << kPlaceBits) | (j - (kFirstSegment << s));
 }
 
 void RecordPool::release(uint32_t i) {
@@ -878,7 +923,7 @@ ArrayKey ArrayKey::from(const KeyRef& k) {
   return adoptText(TextRep::make(k.text));
 }
 
-KeyRef KeyOf(const ValueCell& subscript, const ConvertEnv& env) {
+KeyRef KeyOfOther(const ValueCell& subscript, const ConvertEnv& env) {
   switch (subscript.kind) {
     case ValueKind::String:
       return KeyRef::ofText(subscript.value.s);
@@ -893,21 +938,11 @@ KeyRef KeyOf(const ValueCell& subscript, const ConvertEnv& env) {
   }
 }
 
-ValueCell* FindElement(const ValueCell& root, std::span<const KeyRef> keys) {
-  ArrayTable* t = root.keys;
-  if (!t || t->count == 0) return nullptr;
-  const Level* level = &t->top;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    uint32_t r = findRecord(*t, const_cast<Level&>(*level), Probe(keys[i]));
-    if (r == kNone) return nullptr;
-    uintptr_t s = t->records[r].slot;
-    if (!slotIsLevel(s)) return i + 1 == keys.size() ? slotElement(s) : nullptr;
-    level = slotLevel(s);
-  }
-  return leftmost(*t, level);
-}
+namespace {
 
-ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, const ArrayContext& arrays) {
+// GetElement for any number of subscripts and an array that may not exist yet.
+[[gnu::noinline]] ValueCell& getElementGeneral(ValueCell& root, std::span<const KeyRef> keys,
+                                               const ArrayContext& arrays) {
   const size_t n = keys.size();
   if (n == 0 || n > kMaxSubscripts) {
     arrays.reporter.fatal(kInternalError, 4);
@@ -949,6 +984,144 @@ ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, const Array
     level = slotLevel(s);
   }
   return *leftmost(*t, level);
+}
+
+// The first element below a level (a reference with fewer subscripts than the element has).
+[[gnu::noinline]] ValueCell& firstBelow(ArrayTable& t, const Level* level) {
+  return *leftmost(t, level);
+}
+
+// The record of a text key too long for a word of its own in a level that hashes, or null.
+[[gnu::always_inline]] inline const Record* findLongText(ArrayTable& t, const Level& level,
+                                                         const KeyRef& key) {
+  const char* bytes = key.text.data();
+  const size_t n = key.text.size();
+  const TextRep* own = key.rep;
+  return probeSlots(t, level, hashLong(bytes, n), [=](uint64_t w) {
+    if (!isRepWord(w)) return false;
+    const TextRep* rep = repOf(w);
+    return rep == own || (rep->length == n && sameLongText(rep->bytes(), bytes, n));
+  });
+}
+
+// What a top-level record found for a single subscript leads to.
+[[gnu::always_inline]] inline ValueCell& elementAt(ArrayTable& t, const Record& r) {
+  if (slotIsLevel(r.slot)) [[unlikely]]
+    return firstBelow(t, slotLevel(r.slot));
+  return *slotElement(r.slot);
+}
+
+ValueCell& addTopElement(ValueCell& root, ArrayTable& t, const KeyRef& key);
+
+// GetElement's short path for a text key too long for a word of its own.
+[[gnu::noinline]] ValueCell& topElementOfLongText(ValueCell& root, ArrayTable& t,
+                                                  const KeyRef& key) {
+  const Record* r = findLongText(t, t.top, key);
+  return r ? elementAt(t, *r) : addTopElement(root, t, key);
+}
+
+// The record of a key at the top level when that is one chain or a direct table, or null. (No
+// hash: neither needs one.)
+const Record* findInSmallTop(ArrayTable& t, const KeyRef& key) {
+  const Level& top = t.top;
+  if (top.direct) {
+    const std::vector<uint32_t>& d = *top.direct;
+    if (key.isText || key.number < 1 || static_cast<size_t>(key.number) > d.size()) return nullptr;
+    uint32_t r = d[key.number - 1];
+    return r == kNone ? nullptr : &t.records[r];
+  }
+  auto walk = [&](auto same) -> const Record* {
+    for (uint32_t i = top.head; i != kNone;) {
+      const Record& r = t.records[i];
+      if (same(r.key)) return &r;
+      i = r.next;
+    }
+    return nullptr;
+  };
+  if (key.isText && key.text.size() > kInlineText) {
+    const std::string_view text = key.text;
+    return walk([&](uint64_t w) {
+      return isRepWord(w) && repOf(w)->length == text.size() &&
+             sameLongText(repOf(w)->bytes(), text.data(), text.size());
+    });
+  }
+  const uint64_t word = key.isText ? inlineWord(key.text) : integerWord(key.number);
+  return walk([word](uint64_t w) { return w == word; });
+}
+
+// GetElement's short path for a top level of a few keys, or of the keys 1 to n.
+[[gnu::noinline]] ValueCell& topElementOfSmallLevel(ValueCell& root, ArrayTable& t,
+                                                    const KeyRef& key) {
+  const Record* r = findInSmallTop(t, key);
+  return r ? elementAt(t, *r) : addTopElement(root, t, key);
+}
+
+// A new one-subscript element at the top level of an existing array (the key is absent).
+[[gnu::noinline]] ValueCell& addTopElement(ValueCell& root, ArrayTable& t, const KeyRef& key) {
+  const Probe p(key);
+  ValueCell* e = newElement(t, 1);
+  uint32_t r = insertRecord(t, t.top, p.store(), p.hash, elementSlot(e));
+  ++t.count;
+  if (t.top.first == r) {
+    t.first = e;
+    root.dims = 1;
+  }
+  return *e;
+}
+
+}  // namespace
+
+ValueCell& GetElement(ValueCell& root, std::span<const KeyRef> keys, const ArrayContext& arrays) {
+  // The frequent case, a[k] of an existing array, takes no general walk: the same steps as the
+  // general path for one subscript, with nothing kept that only a deeper walk needs.
+  ArrayTable* t = root.keys;
+  if (keys.size() == 1 && t) [[likely]] {
+    const KeyRef& k = keys[0];
+    if (!t->top.slots || t->top.direct) [[unlikely]]
+      return topElementOfSmallLevel(root, *t, k);
+    if (k.isText && k.text.size() > kInlineText) return topElementOfLongText(root, *t, k);
+    const Record* r = findWordKey(*t, t->top, k);
+    return r ? elementAt(*t, *r) : addTopElement(root, *t, k);
+  }
+  return getElementGeneral(root, keys, arrays);
+}
+
+namespace {
+
+// FindElement's short paths for a text key too long for a word of its own, and for a top level
+// of a few keys or of the keys 1 to n.
+[[gnu::noinline]] ValueCell* findTopLongText(ArrayTable& t, const KeyRef& key) {
+  const Record* r = findLongText(t, t.top, key);
+  return r ? &elementAt(t, *r) : nullptr;
+}
+[[gnu::noinline]] ValueCell* findTopOfSmallLevel(ArrayTable& t, const KeyRef& key) {
+  const Record* r = findInSmallTop(t, key);
+  return r ? &elementAt(t, *r) : nullptr;
+}
+
+}  // namespace
+
+ValueCell* FindElement(const ValueCell& root, std::span<const KeyRef> keys) {
+  ArrayTable* t = root.keys;
+  if (keys.size() == 1 && t) [[likely]] {
+    // As in GetElement: one subscript needs no general walk.
+    const KeyRef& k = keys[0];
+    if (!t->top.slots || t->top.direct) [[unlikely]]
+      return findTopOfSmallLevel(*t, k);
+    if (k.isText && k.text.size() > kInlineText) return findTopLongText(*t, k);
+    const Record* r = findWordKey(*t, t->top, k);
+    return r ? &elementAt(*t, *r) : nullptr;
+  }
+  if (!t || t->count == 0) return nullptr;
+  const Level* level = &t->top;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    uint32_t r = findRecord(*t, const_cast<Level&>(*level), Probe(keys[i]));
+    if (r == kNone) return nullptr;
+    uintptr_t s = t->records[r].slot;
+    if (!slotIsLevel(s)) return i + 1 == keys.size() ? slotElement(s) : nullptr;
+    level = slotLevel(s);
+  }
+  return leftmost(*t, level);
 }
 
 void DeleteElement(ValueCell& root, std::span<const KeyRef> keys, ErrorReporter& reporter) {

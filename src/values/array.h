@@ -50,7 +50,14 @@ struct KeyRef {
 
 // The key of a subscript value: a String or Char gives a text key; every other kind gives the
 // low 16 bits of its integer value (truncated toward zero), so 1.9 and 65537 are both the key 1.
-KeyRef KeyOf(const ValueCell& subscript, const ConvertEnv& env);
+// (The two frequent kinds are taken here, where the caller's loop sees them.)
+KeyRef KeyOfOther(const ValueCell& subscript, const ConvertEnv& env);
+inline KeyRef KeyOf(const ValueCell& subscript, const ConvertEnv& env) {
+  if (subscript.kind == ValueKind::String) [[likely]]
+    return KeyRef::ofText(subscript.value.s);
+  if (subscript.kind == ValueKind::Integer) return KeyRef::integer(subscript.value.i);
+  return KeyOfOther(subscript, env);
+}
 
 // A key held by the table (or by a walk): an integer, or a counted reference to a text.
 // Eight bytes: an odd word is an integer key, an even one a TextRep pointer.
@@ -187,26 +194,22 @@ struct Level {
 };
 
 // The records of one table, in segments that never move (16, 32, 64, ... records), reused
-// through a free list.
+// through a free list. A record is named by its segment in the top bits and its place in the
+// segment below them, so that finding it is a shift, a mask and one load.
 class RecordPool {
  public:
   RecordPool() = default;
   RecordPool(const RecordPool&) = delete;
   RecordPool& operator=(const RecordPool&) = delete;
   ~RecordPool() { clear(); }
-  Record& operator[](uint32_t i) {
-    uint64_t j = uint64_t{i} + kFirstSegment;
-    unsigned s = static_cast<unsigned>(std::bit_width(j)) - 1u - kFirstShift;
-    if (s >= std::size(segments_)) __builtin_unreachable();  // j >= kFirstSegment
-    return segments_[s][j - (uint64_t{kFirstSegment} << s)];
-  }
+  Record& operator[](uint32_t i) { return segments_[i >> kPlaceBits][i & kPlaceMask]; }
   uint32_t allocate();
   void release(uint32_t i);
   void clear();
-  // f(record) for every record in use, in the order of their places.
+  // f(record) for every record in use, in the order they were first handed out.
   template <class F>
   void forEachLive(F&& f) {
-    for (int s = 0; s < 28 && segments_[s]; ++s) {
+    for (int s = 0; s < kSegments && segments_[s]; ++s) {
       uint32_t base = (kFirstSegment << s) - kFirstSegment;
       uint32_t n = kFirstSegment << s;
       for (uint32_t k = 0; k < n && base + k < used_; ++k) {
@@ -219,7 +222,11 @@ class RecordPool {
  private:
   static constexpr int kFirstShift = 4;
   static constexpr uint32_t kFirstSegment = 1u << kFirstShift;
-  Record* segments_[28] = {};
+  static constexpr int kPlaceBits = 27;
+  static constexpr uint32_t kPlaceMask = (1u << kPlaceBits) - 1;
+  // The last segment holds 1 << kPlaceBits records; with it, about 268 million in all.
+  static constexpr int kSegments = kPlaceBits - kFirstShift + 1;
+  Record* segments_[kSegments] = {};
   uint32_t used_ = 0;  // records handed out at least once
   uint32_t free_ = kNone;
 };

@@ -129,3 +129,28 @@ Error: Attempt To Delete Non-existent Array Element.
 Action File line: 2
 --- status
 4
+
+=== many keys per level: the same rules where levels are hashed (first element, text and integer keys, long texts alike at both ends, prefixes)
+--- program
+BEGIN {
+  for (i = 20; i > 0; i--) { w["key" i] = i; printf "%s ", w; } print "";
+  h = "abcdefgh"; t = "stuvwxyz";
+  w[h "1" t] = "one"; w[h "2" t] = "two"; w[h "12" t] = "twelve"; w[h t] = "none";
+  w[h "123456789" t] = "long9"; w[h "123456780" t] = "long0";
+  print w[h "1" t], w[h "2" t], w[h "12" t], w[h t], w[h "123456789" t], w[h "123456780" t];
+  k = h "3" t; r = (k in w) ? "in" : "out"; k = h "12" t; print r, (k in w) ? "in" : "out";
+  w[7] = "int"; w["7"] = "text"; w['q'] = "char"; print w[7], w["7"], w["q"], length(w);
+  w["key5"][2] = "deep"; w["key5"][1] = "deeper"; print w["key5"], w["key5"][2];
+  delete w["key5"][1]; print w["key5"];
+  n = 0; for (k in w) { n++; if (n <= 4 || n > 26) printf "%s ", k; } print n;
+  delete w[7]; w[-3] = "neg"; print w;
+}
+--- stdout
+20 19 18 17 16 15 14 13 12 11 10 10 10 10 10 10 10 10 10 1 
+one two twelve none long9 long0
+out in
+int text char 3
+deeper deep
+deep
+7 7 abcdefgh123456780stuvwxyz abcdefgh123456789stuvwxyz key8 key9 q 29
+neg

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -915,74 +916,140 @@ struct Model {
   }
 };
 
-TEST_F(ArrayTest, RandomOperationsMatchTheModel) {
-  static const char* const texts[] = {"", "a", "b", "ab"};
-  std::mt19937 rng(12345);
-  Model model;
-  auto randomKeys = [&](size_t minLen) {
-    size_t len = minLen + rng() % (4 - minLen);
-    MKeys m;
-    for (size_t i = 0; i < len; ++i) {
-      if (rng() % 2) {
-        m.push_back({false, int(rng() % 4) - 1, ""});
-      } else {
-        m.push_back({true, 0, texts[rng() % 4]});
-      }
-    }
-    return m;
-  };
-  auto refs = [](const MKeys& m) {
-    Keys k;
-    for (const MKey& x : m) k.push_back(x.text ? KeyRef::ofText(x.s) : KeyRef::integer(x.n));
-    return k;
-  };
-  int misses = 0;
-  testing::internal::CaptureStderr();  // the messages of the failing deletions
-  for (int step = 0; step < 3000; ++step) {
-    int op = int(rng() % 10);
-    if (op < 5) {
-      MKeys m = randomKeys(1);
-      model.get(m, step);
-      at(refs(m)).setInt(step);
-    } else if (op < 8) {
-      MKeys m = randomKeys(0);
-      bool present = m.empty() ? !model.elements.empty() : model.find(m) != model.elements.end();
-      bool deleted = true;
-      try {
-        del(refs(m));
-      } catch (const FatalError&) {
-        deleted = false;
-      }
-      ASSERT_EQ(deleted, present) << "step " << step;
-      misses += !present;
-      model.del(m);
-    } else {
-      MKeys m = randomKeys(0);
-      auto it = m.empty() ? model.elements.begin() : model.find(m);
-      ValueCell* e = find(refs(m));
-      ASSERT_EQ(e != nullptr, it != model.elements.end()) << "step " << step;
-      if (e) {
-        ASSERT_EQ(e->kind == ValueKind::None, !it->second.has_value());
-        if (it->second) {
-          ASSERT_EQ(e->value.i, *it->second);
+// Random gets, deletions, lookups and walks, checked against the model after every step. Keys
+// are drawn from `texts` (none: integers only) and the integers from intLow on (intCount of
+// them); with `textReps`, text keys come as a view of their bytes, as the text of one kept copy,
+// or as a fresh copy each time, so that keys made from both forms must find each other.
+struct ModelRun {
+  std::vector<std::string> texts;
+  int intLow = 0;
+  int intCount = 0;
+  unsigned seed = 0;
+  int steps = 0;
+  bool textReps = false;
+};
+
+class ArrayModelTest : public ArrayTest {
+ protected:
+  void run(const ModelRun& run) {
+    FreeArray(a);
+    std::mt19937 rng(run.seed);
+    Model model;
+    std::vector<Text> kept;
+    for (const std::string& t : run.texts) kept.emplace_back(t);
+    std::vector<Text> fresh;  // the copies made for one step
+    auto randomKeys = [&](size_t minLen) {
+      size_t len = minLen + rng() % (4 - minLen);
+      MKeys m;
+      for (size_t i = 0; i < len; ++i) {
+        if (run.texts.empty() || rng() % 2) {
+          m.push_back({false, int(rng() % unsigned(run.intCount)) + run.intLow, ""});
+        } else {
+          m.push_back({true, 0, run.texts[rng() % run.texts.size()]});
         }
       }
-      ASSERT_EQ(walk(refs(m)), model.walk(m)) << "step " << step;
+      return m;
+    };
+    auto refs = [&](const MKeys& m) {
+      Keys k;
+      for (const MKey& x : m) {
+        if (!x.text) {
+          k.push_back(KeyRef::integer(x.n));
+          continue;
+        }
+        unsigned form = run.textReps ? rng() % 3 : 0;
+        if (form == 0) {
+          k.push_back(KeyRef::ofText(x.s));
+        } else if (form == 1) {
+          size_t i = std::find(run.texts.begin(), run.texts.end(), x.s) - run.texts.begin();
+          k.push_back(KeyRef::ofText(kept[i].rep()));
+        } else {
+          fresh.emplace_back(x.s);
+          k.push_back(KeyRef::ofText(fresh.back().rep()));
+        }
+      }
+      return k;
+    };
+    int misses = 0;
+    testing::internal::CaptureStderr();  // the messages of the failing deletions
+    for (int step = 0; step < run.steps; ++step) {
+      fresh.clear();
+      fresh.reserve(8);
+      int op = int(rng() % 10);
+      if (op < 5) {
+        MKeys m = randomKeys(1);
+        model.get(m, step);
+        at(refs(m)).setInt(step);
+      } else if (op < 8) {
+        MKeys m = randomKeys(0);
+        bool present = m.empty() ? !model.elements.empty() : model.find(m) != model.elements.end();
+        bool deleted = true;
+        try {
+          del(refs(m));
+        } catch (const FatalError&) {
+          deleted = false;
+        }
+        ASSERT_EQ(deleted, present) << "step " << step;
+        misses += !present;
+        model.del(m);
+      } else {
+        MKeys m = randomKeys(0);
+        auto it = m.empty() ? model.elements.begin() : model.find(m);
+        ValueCell* e = find(refs(m));
+        ASSERT_EQ(e != nullptr, it != model.elements.end()) << "step " << step;
+        if (e) {
+          ASSERT_EQ(e->kind == ValueKind::None, !it->second.has_value());
+          if (it->second) {
+            ASSERT_EQ(e->value.i, *it->second);
+          }
+        }
+        ASSERT_EQ(walk(refs(m)), model.walk(m)) << "step " << step;
+      }
+      ASSERT_EQ(dump(a), model.dump()) << "step " << step;
+      ASSERT_EQ(ElementCount(a), model.elements.size());
+      ASSERT_EQ(IsArray(a), !model.elements.empty());
+      if (IsArray(a)) {
+        ASSERT_EQ(a.dims, model.elements.begin()->first.size());
+        ASSERT_EQ(FirstElement(a), find({}));
+      }
     }
-    ASSERT_EQ(dump(a), model.dump()) << "step " << step;
-    ASSERT_EQ(ElementCount(a), model.elements.size());
-    ASSERT_EQ(IsArray(a), !model.elements.empty());
-    if (IsArray(a)) {
-      ASSERT_EQ(a.dims, model.elements.begin()->first.size());
-      ASSERT_EQ(FirstElement(a), find({}));
-    }
+    std::string messages = testing::internal::GetCapturedStderr();
+    std::string expected;
+    for (int i = 0; i < misses; ++i)
+      expected += "Error: Attempt To Delete Non-existent Array Element.\n";
+    EXPECT_GT(misses, 0);
+    EXPECT_EQ(messages, expected);
   }
-  std::string messages = testing::internal::GetCapturedStderr();
-  std::string expected;
-  for (int i = 0; i < misses; ++i)
-    expected += "Error: Attempt To Delete Non-existent Array Element.\n";
-  EXPECT_GT(misses, 0);
-  EXPECT_EQ(messages, expected);
+};
+
+TEST_F(ArrayModelTest, RandomOperationsMatchTheModel) {
+  run({.texts = {"", "a", "b", "ab"}, .intLow = -1, .intCount = 4, .seed = 12345, .steps = 3000});
+}
+
+// Levels of many keys are hashed, and one subscript on a hashed top level takes a short path of
+// its own: the same rules must hold there, for texts held in a word of their own (up to seven
+// bytes) and longer ones, texts that agree in their first and last eight bytes, keys that are a
+// prefix of each other, and integers that are not 1, 2, 3, ... in turn.
+TEST_F(ArrayModelTest, ManyKeysPerLevelMatchTheModel) {
+  std::vector<std::string> texts;
+  for (size_t n = 0; n <= 40; ++n) texts.push_back(std::string(n, 'k'));
+  for (size_t n = 1; n <= 40; n += 3) texts.push_back(std::string(n, 'k') + "x");
+  const std::string head = "abcdefgh", tail = "stuvwxyz";
+  for (const char* middle : {"", "1", "2", "12", "21", "123456789", "123456780", "\xff"})
+    texts.push_back(head + middle + tail);
+  for (const char* t : {"key1", "key12", "key123", "key1234", "key12345", "key123456", "\x80"})
+    texts.push_back(t);
+  run({.texts = texts, .intLow = -5, .intCount = 20, .seed = 777, .steps = 2500});
+  run({.texts = texts, .intLow = -3, .intCount = 8, .seed = 4242, .steps = 2500, .textReps = true});
+}
+
+// A top level of a few keys is one chain, and keys 1 to n make a direct table; one subscript
+// takes a short path through either.
+TEST_F(ArrayModelTest, FewKeysPerLevelMatchTheModel) {
+  const std::string head = "abcdefgh", tail = "stuvwxyz";
+  std::vector<std::string> texts = {head + tail, head + "1" + tail, head + "2" + tail, "k"};
+  run({.texts = texts, .intLow = 1, .intCount = 2, .seed = 99, .steps = 2000, .textReps = true});
+  run({.texts = {}, .intLow = 1, .intCount = 8, .seed = 5, .steps = 2000});
 }
 
 // --- size ---
