@@ -73,7 +73,9 @@ void Builtins::callIndex(const compiler::CallSite& site) {
   ConversionRoom r1, r2;
   std::string_view s = QuickText(CellsArgument(stack, base), in_.convertEnv(), r1);
   std::string_view t = QuickText(CellsArgument(stack, base + 1), in_.convertEnv(), r2);
-  ResultSlot(stack, base).setInt(IndexOf(s, t));
+  // Found before the result slot is made: the texts may lie in the arguments' temporaries.
+  const int32_t at = IndexOf(s, t);
+  ResultSlot(stack, base).setInt(at);
 }
 
 void Builtins::callSubstr(const compiler::CallSite& site) {

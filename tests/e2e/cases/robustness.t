@@ -162,3 +162,10 @@ BEGIN { r = "a+"; for (i = 0; i < 8; i++) r = "(" r ")+"; m = "xaaay" ~~ r; prin
 --- stdout
 1 2 3
 0 1
+
+=== index finds its texts before its result takes the place of their temporaries
+--- program
+BEGIN { s = "   a line of words long enough to live on the heap   ";
+print index(strim(s), "heap"), index(s "tail", "tail"), index(strupr(s), "WORDS"), index(strim(s), strim("  heap  ")); }
+--- stdout
+44 54 14 44
