@@ -53,6 +53,14 @@ struct FieldSeparator {
 int SplitFields(std::string_view text, const FieldSeparator& sep, FieldSpan* spans, int maxFields,
                 bool& dropped, size_t readable = 0);
 
+// The blank and one-character splitters use the processor's 32-character compares and bit
+// instructions where it has them, and 16-character ones otherwise; both give the same fields.
+// HaveWideSplitting tells whether the processor has them; UseWideSplitting(false) makes the
+// splitters use the narrower way (for tests that hold the two against each other), true goes
+// back to the widest the processor has.
+bool HaveWideSplitting();
+void UseWideSplitting(bool wide);
+
 // The separator that rebuilding with RETAIN_FS reuses, searched from `from`: a blank run, an
 // expression match, or one occurrence of the separator character together with the copies of it
 // that follow. An empty separator has none.

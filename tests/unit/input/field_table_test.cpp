@@ -559,9 +559,23 @@ TEST(FieldTable, LazySplitIsSkippedWhenNothingAsks) {
 namespace vorin::input {
 namespace {
 
+// The blank splitter comes in a narrow and (where the processor allows) a wide build; the test
+// runs with both.
+class FieldSplit : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam() && !HaveWideSplitting()) GTEST_SKIP() << "no wide instructions here";
+    UseWideSplitting(GetParam());
+  }
+  void TearDown() override { UseWideSplitting(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Builds, FieldSplit, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Wide" : "Narrow"; });
+
 // The blank-run splitter works on blocks of characters; around block edges it must give exactly
 // what a character-by-character reading of the rule gives.
-TEST(FieldSplit, BlankRunsAtEveryLengthAndPlace) {
+TEST_P(FieldSplit, BlankRunsAtEveryLengthAndPlace) {
   unsigned seed = 1;
   auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
   const char alphabet[] = {' ', '\t', '\n', 'a', 'b', '\r', '\v', ','};
@@ -610,6 +624,50 @@ TEST(FieldSplit, BlankRunsAtEveryLengthAndPlace) {
   EXPECT_TRUE(dropped);
   EXPECT_EQ(SplitFields("a b ", sep, spans, 2, dropped), 2);
   EXPECT_FALSE(dropped);
+}
+
+// The one-character splitter must give what reading the rule one character at a time gives (one
+// leading separator skipped, none at the end making an empty field), at every length, limit and
+// place, and for callers that allow more fields than a record has (split() on a long text).
+TEST(FieldSplitCharacter, AtEveryLengthLimitAndPlace) {
+  unsigned seed = 7;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  const char alphabet[] = {',', 'a', ',', ' ', 'b', ','};
+  FieldSeparator sep;
+  sep.kind = SeparatorKind::Character;
+  sep.ch = ',';
+  std::vector<FieldSpan> spans(5000);
+  for (int round = 0; round < 3000; ++round) {
+    size_t len = round < 300 ? round : next() % (round % 50 == 0 ? 4000 : 300);
+    std::string text;
+    for (size_t i = 0; i < len; ++i) text += alphabet[next() % (round % 4 == 0 ? 3 : 6)];
+    const int limits[] = {kMaxFields, static_cast<int>(next() % 6), static_cast<int>(len) + 1};
+    for (int limit : limits) {
+      std::vector<std::string> expected;
+      bool over = false;
+      for (size_t p = (len > 0 && text[0] == ',') ? 1 : 0; p < len;) {
+        if (static_cast<int>(expected.size()) == limit) {
+          over = true;
+          break;
+        }
+        size_t q = text.find(',', p);
+        if (q == std::string::npos) q = len;
+        expected.push_back(text.substr(p, q - p));
+        p = q + 1;
+      }
+      const std::string stored = text + std::string(64, ',');
+      for (size_t readable : {size_t{0}, stored.size()}) {
+        bool dropped = !over;
+        int n = SplitFields(std::string_view(stored.data(), len), sep, spans.data(), limit, dropped,
+                            readable);
+        std::vector<std::string> got;
+        for (int i = 0; i < n; ++i) got.push_back(stored.substr(spans[i].start, spans[i].length));
+        ASSERT_EQ(got, expected) << "text of length " << len << ", limit " << limit << ", readable "
+                                 << readable << ": " << text;
+        EXPECT_EQ(dropped, over) << "text of length " << len << ", limit " << limit;
+      }
+    }
+  }
 }
 
 }  // namespace
