@@ -76,6 +76,7 @@ class FieldTable {
   static constexpr int kFieldCount = kMaxFields + 1;  // $0 to $1023
 
   FieldTable();
+  ~FieldTable();
   FieldTable(const FieldTable&) = delete;
   FieldTable& operator=(const FieldTable&) = delete;
 
@@ -101,8 +102,8 @@ class FieldTable {
   ValueCell& field(int n) {
     if (n == 0) return cells_[0];
     ensureSplit();
-    if (n > touched_) touched_ = n;
-    if (fresh_[n]) materialize(n);
+    if (!listed_[n]) [[unlikely]]
+      handOut(n);
     return cells_[n];
   }
   // The number of a field cell (one of this table's: isField is set).
@@ -142,7 +143,7 @@ class FieldTable {
   void rebuildRecord(int32_t nf);
   // Every field back to its first state (no value); NF becomes 0.
   void clearFields() {
-    if (touched_ != 0) clearTouched();
+    if ((listedCount_ | freshCount_) != 0) clearState();
     splitPending_ = false;
     dropped_ = false;
     setNF(0);
@@ -167,6 +168,8 @@ class FieldTable {
 
  private:
   void split();
+  // Field n's cell is about to be handed out: a span becomes its text, and the cell is listed.
+  [[gnu::noinline]] void handOut(int n);
   void materialize(int n);
   void setNF(int32_t n) {
     splitCount_ = n;
@@ -174,21 +177,34 @@ class FieldTable {
   }
   // setInputRecord's way when the last record's text cannot be overwritten.
   [[gnu::noinline]] void replaceRecord(std::string_view text);
-  // Fields 1 to touched_ back to their first state.
-  void clearTouched();
+  // Every listed field and every span back to the first state.
+  void clearState();
   int32_t currentNF();
   // Drops the fields and makes `rep` the record; the caller then splits.
   void installRecord(values::TextRep* rep);
 
   std::array<ValueCell, kFieldCount> cells_;
   std::array<FieldSpan, kFieldCount> spans_;  // spans_[n] for field n, into spanSource_
-  std::array<uint8_t, kFieldCount> fresh_{};  // field n still only a span of the record
-  RecordStore spanSource_;                    // the record text the spans point into
-  RecordStore rebuilt_;                       // the text of the last rebuilt record
+  // Field n is still only a span of the record while n <= freshCount_ and its cell was not
+  // handed out. A cell that was handed out (listed_[n] set, n in listOrder_) may hold anything.
+  // Clearing goes through that list alone, instead of every field up to the highest one used.
+  std::array<uint8_t, kFieldCount> listed_{};
+  std::array<uint16_t, kFieldCount> listOrder_{};
+  int listedCount_ = 0;
+  int freshCount_ = 0;  // the fields the last split made
+  bool isFresh(int n) const { return n <= freshCount_ && !listed_[n]; }
+  void list(int n) {
+    listed_[n] = 1;
+    listOrder_[listedCount_++] = static_cast<uint16_t>(n);
+  }
+  // A text of field n's that only the field held when it was cleared, kept to be written over
+  // by the field's next text instead of making one (small ones only; null when none).
+  std::array<values::TextRep*, kFieldCount> spare_{};
+  RecordStore spanSource_;  // the record text the spans point into
+  RecordStore rebuilt_;     // the text of the last rebuilt record
   FieldSeparator sep_;
   FieldEnvironment env_;
   int32_t splitCount_ = 0;
-  int touched_ = 0;  // highest field that may hold anything
   bool lazy_ = false;
   bool splitPending_ = false;
   bool dropped_ = false;
