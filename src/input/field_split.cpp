@@ -106,16 +106,14 @@ struct WideBits {
 // Room that `positions` may write beyond its count.
 constexpr size_t kPositionSlack = 3;
 
-// The last, partial block of a text: read in place when the storage holds the whole block (only
-// the bits of the text's own characters are kept), otherwise copied into `tail`. Returns the
-// block and sets `valid` to the mask of the text's characters in it.
-inline const char* lastBlock(const char* block, size_t left, size_t off, size_t readable,
-                             char (&tail)[64], uint64_t& valid) {
-  valid = (uint64_t{1} << left) - 1;
-  if (off + 64 <= readable) return block;
+// The mask of the last, partial block of a text whose storage ends before the block does: its
+// characters are copied into a full block first (out of line: the splitters' frames stay small,
+// and most records are read in place).
+[[gnu::noinline]] uint64_t copiedBlanks(const char* block, size_t left) {
+  char tail[64];
   std::memset(tail, ' ', sizeof tail);
   std::memcpy(tail, block, left);
-  return tail;
+  return PortableBits::blanks(tail);
 }
 
 // The general form, for callers that allow more fields than a record can have here. Runs of blanks
@@ -131,12 +129,11 @@ int splitWhitespaceUnbounded(std::string_view text, FieldSpan* spans, int maxFie
   bool inField = false;
   uint32_t fieldStart = 0;
   uint64_t carry = 0;  // 1 when the character before the block was not blank
-  char tail[64];
   for (size_t off = 0; off < n; off += 64) {
     const char* block = base + off;
-    uint64_t valid = ~uint64_t{0};
-    if (n - off < 64) block = lastBlock(block, n - off, off, 0, tail, valid);
-    const uint64_t word = ~PortableBits::blanks(block) & valid;
+    const size_t left = n - off;
+    const uint64_t word = left >= 64 ? ~PortableBits::blanks(block)
+                                     : ~copiedBlanks(block, left) & ((uint64_t{1} << left) - 1);
     uint64_t edges = word ^ ((word << 1) | carry);
     carry = word >> 63;
     while (edges) {
@@ -185,14 +182,19 @@ template <class Bits>
   uint32_t at[kRoom];
   size_t k = 0;
   uint64_t carry = 0;  // 1 when the character before the block was not blank
-  char tail[64];
   for (size_t off = 0; off < n && k <= cap; off += 64) {
     const char* block = base + off;
-    uint64_t valid = ~uint64_t{0};
-    // In the last block the characters after the text count as blanks, so that a field running
-    // to the end closes at n.
-    if (n - off < 64) block = lastBlock(block, n - off, off, readable, tail, valid);
-    const uint64_t word = ~Bits::blanks(block) & valid;
+    const size_t left = n - off;
+    uint64_t word;
+    if (left >= 64) {
+      word = ~Bits::blanks(block);
+    } else {
+      // In the last block the characters after the text count as blanks, so that a field
+      // running to the end closes at n. Where the storage holds the whole block it is read in
+      // place and the bits after the text are masked off.
+      word = off + 64 <= readable ? ~Bits::blanks(block) : ~copiedBlanks(block, left);
+      word &= (uint64_t{1} << left) - 1;
+    }
     const uint64_t edges = word ^ ((word << 1) | carry);
     carry = word >> 63;
     k += Bits::positions(edges, static_cast<uint32_t>(off), at + k);
@@ -212,30 +214,8 @@ template <class Bits>
   return count;
 }
 
-// Exactly one leading separator is skipped; a separator at the very end gives no empty field,
-// but separators that follow each other inside the record do.
-int splitCharacter(std::string_view text, char ch, FieldSpan* spans, int maxFields, bool& dropped) {
-  const size_t n = text.size();
-  size_t p = (n > 0 && text[0] == ch) ? 1 : 0;
-  int count = 0;
-  while (p < n) {
-    if (count == maxFields) {
-      dropped = true;
-      break;
-    }
-    const void* hit = std::memchr(text.data() + p, static_cast<unsigned char>(ch), n - p);
-    size_t q = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : n;
-    spans[count].start = static_cast<uint32_t>(p);
-    spans[count].length = static_cast<uint32_t>(q - p);
-    ++count;
-    if (!hit) break;
-    p = q + 1;
-  }
-  return count;
-}
-
-int splitWhitespacePortable(std::string_view text, FieldSpan* spans, int maxFields, bool& dropped,
-                            size_t readable) {
+[[gnu::noinline]] int splitWhitespacePortable(std::string_view text, FieldSpan* spans,
+                                              int maxFields, bool& dropped, size_t readable) {
   return splitWhitespaceWith<PortableBits>(text, spans, maxFields, dropped, readable);
 }
 #if VORIN_WIDE_SPLIT
@@ -256,8 +236,8 @@ bool useWide() {
 }
 
 // All leading separators are skipped; then as for one character.
-int splitExpression(std::string_view text, const SplitExpression& expr, FieldSpan* spans,
-                    int maxFields, bool& dropped) {
+[[gnu::noinline]] int splitExpression(std::string_view text, const SplitExpression& expr,
+                                      FieldSpan* spans, int maxFields, bool& dropped) {
   const size_t n = text.size();
   size_t p = 0;
   size_t ms = 0, ml = 0;
@@ -287,6 +267,28 @@ int splitExpression(std::string_view text, const SplitExpression& expr, FieldSpa
   return count;
 }
 
+// Exactly one leading separator is skipped; a separator at the very end gives no empty field,
+// but separators that follow each other inside the record do.
+int splitCharacter(std::string_view text, char ch, FieldSpan* spans, int maxFields, bool& dropped) {
+  const size_t n = text.size();
+  size_t p = (n > 0 && text[0] == ch) ? 1 : 0;
+  int count = 0;
+  while (p < n) {
+    if (count == maxFields) {
+      dropped = true;
+      break;
+    }
+    const void* hit = std::memchr(text.data() + p, static_cast<unsigned char>(ch), n - p);
+    size_t q = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : n;
+    spans[count].start = static_cast<uint32_t>(p);
+    spans[count].length = static_cast<uint32_t>(q - p);
+    ++count;
+    if (!hit) break;
+    p = q + 1;
+  }
+  return count;
+}
+
 }  // namespace
 
 bool HaveWideSplitting() {
@@ -303,17 +305,27 @@ void UseWideSplitting(bool wide) {
   wideSplitting = wide && HaveWideSplitting() ? 1 : 0;
 }
 
-int SplitFields(std::string_view text, const FieldSeparator& sep, FieldSpan* spans, int maxFields,
-                bool& dropped, size_t readable) {
-  dropped = false;
+namespace detail {
+
+int SplitBlankRuns(std::string_view text, FieldSpan* spans, int maxFields, bool& dropped,
+                   size_t readable) {
+#if VORIN_WIDE_SPLIT
+  if (useWide()) return splitWhitespaceWideBits(text, spans, maxFields, dropped, readable);
+#endif
+  return splitWhitespacePortable(text, spans, maxFields, dropped, readable);
+}
+
+int SplitAtCharacter(std::string_view text, char ch, FieldSpan* spans, int maxFields,
+                     bool& dropped) {
+  return splitCharacter(text, ch, spans, maxFields, dropped);
+}
+
+int SplitOtherwise(std::string_view text, const FieldSeparator& sep, FieldSpan* spans,
+                   int maxFields, bool& dropped) {
   switch (sep.kind) {
     case SeparatorKind::Whitespace:
-#if VORIN_WIDE_SPLIT
-      if (useWide()) return splitWhitespaceWideBits(text, spans, maxFields, dropped, readable);
-#endif
-      return splitWhitespacePortable(text, spans, maxFields, dropped, readable);
     case SeparatorKind::Character:
-      return splitCharacter(text, sep.ch, spans, maxFields, dropped);
+      break;  // SplitFields takes these itself
     case SeparatorKind::Empty:
       if (text.empty()) return 0;
       if (maxFields <= 0) {
@@ -328,6 +340,8 @@ int SplitFields(std::string_view text, const FieldSeparator& sep, FieldSpan* spa
   }
   return 0;
 }
+
+}  // namespace detail
 
 bool FindRebuildSeparator(std::string_view text, size_t from, const FieldSeparator& sep,
                           size_t& start, size_t& length) {
