@@ -66,7 +66,7 @@ struct PortableBits {
 
 #if VORIN_WIDE_SPLIT
 // 32 characters per compare, and the bit instructions that count and find set bits in one step.
-// Used only where the processor has them (HaveWideSplitting).
+// Used only where the processor has them (HaveWideCompares).
 #define VORIN_WIDE_TARGET gnu::target("avx2,bmi,popcnt")
 struct WideBits {
   [[VORIN_WIDE_TARGET]] static uint64_t blanks(const char* p) {
@@ -231,7 +231,7 @@ int wideSplitting = -1;
 
 bool useWide() {
   if (wideSplitting < 0) [[unlikely]]
-    wideSplitting = HaveWideSplitting() ? 1 : 0;
+    wideSplitting = HaveWideCompares() ? 1 : 0;
   return wideSplitting != 0;
 }
 
@@ -291,7 +291,7 @@ int splitCharacter(std::string_view text, char ch, FieldSpan* spans, int maxFiel
 
 }  // namespace
 
-bool HaveWideSplitting() {
+bool HaveWideCompares() {
 #if VORIN_WIDE_SPLIT
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
@@ -301,8 +301,12 @@ bool HaveWideSplitting() {
 #endif
 }
 
-void UseWideSplitting(bool wide) {
-  wideSplitting = wide && HaveWideSplitting() ? 1 : 0;
+void UseWideCompares(bool wide) {
+  wideSplitting = wide && HaveWideCompares() ? 1 : 0;
+}
+
+bool WideComparesInUse() {
+  return useWide();
 }
 
 namespace detail {

@@ -75,13 +75,14 @@ inline int SplitFields(std::string_view text, const FieldSeparator& sep, FieldSp
   return detail::SplitOtherwise(text, sep, spans, maxFields, dropped);
 }
 
-// The blank and one-character splitters use the processor's 32-character compares and bit
-// instructions where it has them, and 16-character ones otherwise; both give the same fields.
-// HaveWideSplitting tells whether the processor has them; UseWideSplitting(false) makes the
-// splitters use the narrower way (for tests that hold the two against each other), true goes
-// back to the widest the processor has.
-bool HaveWideSplitting();
-void UseWideSplitting(bool wide);
+// The blank splitter and the record reader's separator search use the processor's
+// 32-character compares and bit instructions where it has them, and 16-character ones
+// otherwise; both give the same results. HaveWideCompares tells whether the processor has them;
+// UseWideCompares(false) makes the narrower way be used (for tests that hold the two against
+// each other), true goes back to the widest the processor has; WideComparesInUse tells which.
+bool HaveWideCompares();
+void UseWideCompares(bool wide);
+bool WideComparesInUse();
 
 // The separator that rebuilding with RETAIN_FS reuses, searched from `from`: a blank run, an
 // expression match, or one occurrence of the separator character together with the copies of it

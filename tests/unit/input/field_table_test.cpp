@@ -564,10 +564,10 @@ namespace {
 class FieldSplit : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    if (GetParam() && !HaveWideSplitting()) GTEST_SKIP() << "no wide instructions here";
-    UseWideSplitting(GetParam());
+    if (GetParam() && !HaveWideCompares()) GTEST_SKIP() << "no wide instructions here";
+    UseWideCompares(GetParam());
   }
-  void TearDown() override { UseWideSplitting(true); }
+  void TearDown() override { UseWideCompares(true); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Builds, FieldSplit, ::testing::Bool(),
