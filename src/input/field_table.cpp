@@ -103,7 +103,7 @@ TextRep* RecordStore::write(std::string_view s) {
   r->bytes()[n] = '\0';
   rep_->release();
   rep_ = r;
-  capacity_ = cap;
+  capacity_ = r->capacity;  // what the allocator gave, which may be more than asked
   return r;
 }
 
