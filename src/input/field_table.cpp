@@ -198,24 +198,6 @@ void FieldTable::setRecord(std::string_view text) {
   if (!lazy_) split();
 }
 
-void FieldTable::setInputRecord(std::string_view text) {
-  clearFields();
-  ValueCell& record = cells_[0];
-  TextRep* r = spanSource_.rep();
-  const uint32_t n = static_cast<uint32_t>(text.size());
-  if (record.kind == ValueKind::String && record.value.s == r && r->refs == 2 &&
-      spanSource_.fits(n)) [[likely]] {
-    // $0 and the store are the only holders of the last record's text: overwrite it in place.
-    if (n) std::memcpy(r->bytes(), text.data(), n);
-    r->length = n;
-    r->bytes()[n] = '\0';
-  } else {
-    replaceRecord(text);
-  }
-  splitPending_ = true;
-  if (!lazy_) split();
-}
-
 void FieldTable::replaceRecord(std::string_view text) {
   // Let go of $0 first, so that the store can overwrite its text in place.
   ValueCell& record = cells_[0];

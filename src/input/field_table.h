@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -90,7 +91,23 @@ class FieldTable {
   void setRecord(std::string_view text);
   // The same for a record the reader handed out: it holds no NUL and at most kMaxRecord
   // characters, so it is taken as it is.
-  void setInputRecord(std::string_view text);
+  void setInputRecord(std::string_view text) {
+    clearFields();
+    ValueCell& record = cells_[0];
+    values::TextRep* r = spanSource_.rep();
+    const uint32_t n = static_cast<uint32_t>(text.size());
+    if (record.kind == values::ValueKind::String && record.value.s == r && r->refs == 2 &&
+        spanSource_.fits(n)) [[likely]] {
+      // $0 and the store are the only holders of the last record's text: overwrite it in place.
+      std::memcpy(r->bytes(), text.data(), n);
+      r->length = n;
+      r->bytes()[n] = '\0';
+    } else {
+      replaceRecord(text);
+    }
+    splitPending_ = true;
+    if (!lazy_) split();
+  }
   // Postpone splitting to the first use. The user of the table must then call ensureSplit
   // before it reads or writes NF's cell by any other way than this table.
   void setLazySplit(bool lazy) { lazy_ = lazy; }
