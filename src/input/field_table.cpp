@@ -146,9 +146,9 @@ FieldTable::~FieldTable() {
 }
 
 namespace {
-// A spare text is kept only when it is this small: one per field of a record with 1023 fields
-// stays a modest amount of memory.
-constexpr uint32_t kLargestSpare = 112;
+// A spare text is kept only when it is this small (a block of 128 bytes with its header and
+// terminator): one per field of a record with 1023 fields stays a modest amount of memory.
+constexpr uint32_t kLargestSpare = 128 - sizeof(TextRep) - 1;
 }  // namespace
 
 void FieldTable::clearState() {
@@ -157,11 +157,6 @@ void FieldTable::clearState() {
     listed_[i] = 0;
     ValueCell& c = cells_[i];
     if (c.kind == ValueKind::None && !c.keys) continue;
-    if (c.kind == ValueKind::String && c.value.s->refs == 1 && !spare_[i] &&
-        c.value.s->capacity <= kLargestSpare) {
-      spare_[i] = c.value.s;
-      spare_[i]->retain();  // the cell's reference goes below
-    }
     c.clearValue();
     c.persistent = 1;
     c.isField = 1;
@@ -228,25 +223,31 @@ void FieldTable::materialize(int n) {
     return;
   }
   TextRep* r = spare_[n];
-  if (r && r->capacity >= s.length) {
-    // The field's last text, which nobody else holds: written over.
-    spare_[n] = nullptr;
+  if (r && r->refs == 1 && r->capacity >= s.length) [[likely]] {
+    // The field's last text, which nobody holds any more (the cell let go of it, or turned
+    // into a number): written over.
     if (s.length) std::memcpy(r->bytes(), src->bytes() + s.start, s.length);
     r->length = s.length;
     r->bytes()[s.length] = '\0';
-    cells_[n].adoptText(r);
   } else {
-    // A spare too small means this field's texts vary in length: the next one gets room.
+    // A spare too small means this field's texts vary in length: the next one gets room. One
+    // that is still held elsewhere is left to its holders.
     uint32_t room = s.length;
     if (r) {
-      room = std::max(room, std::min(2 * r->capacity, kLargestSpare));
+      if (r->refs == 1) room = std::max(room, std::min(2 * r->capacity, kLargestSpare));
       spare_[n] = nullptr;
       r->release();
     }
-    TextRep* t = TextRep::allocate(s.length, room);
-    if (s.length) std::memcpy(t->bytes(), src->bytes() + s.start, s.length);
-    cells_[n].adoptText(t);
+    r = TextRep::allocate(s.length, room);
+    if (s.length) std::memcpy(r->bytes(), src->bytes() + s.start, s.length);
+    if (r->capacity > kLargestSpare) {
+      cells_[n].adoptText(r);
+      return;
+    }
+    spare_[n] = r;
   }
+  r->retain();  // the spare's reference, besides the cell's
+  cells_[n].adoptText(r);
 }
 
 std::string_view FieldTable::fieldText(int n, NumberText& buf) {

@@ -214,8 +214,9 @@ class FieldTable {
     listed_[n] = 1;
     listOrder_[listedCount_++] = static_cast<uint16_t>(n);
   }
-  // A text of field n's that only the field held when it was cleared, kept to be written over
-  // by the field's next text instead of making one (small ones only; null when none).
+  // The last text made for field n (small ones only; null when none), with a reference of its
+  // own: when nobody else holds it any more, the field's next text is written over it instead
+  // of being made.
   std::array<values::TextRep*, kFieldCount> spare_{};
   RecordStore spanSource_;  // the record text the spans point into
   RecordStore rebuilt_;     // the text of the last rebuilt record

@@ -232,6 +232,40 @@ TEST(FieldTable, KeptTextsSurviveTheNextRecord) {
   EXPECT_EQ(t.recordText(), "third and longer than the second one");
 }
 
+// A field's text is made again over its last one only when nobody holds that one: a program
+// that kept a field, turned one into a number or assigned one sees each record's own texts, of
+// any length.
+TEST(FieldTable, FieldTextsAreWrittenOverOnlyWhenLetGo) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  std::vector<Text> kept;
+  std::vector<std::string> keptWant;
+  for (int i = 0; i < 40; ++i) {
+    const std::string one(static_cast<size_t>(1 + (i * 7) % 130), static_cast<char>('a' + i % 26));
+    const std::string two = std::to_string(i * 11);
+    t.setRecord(one + " " + two + " end");
+    ASSERT_EQ(t.field(1).textView(), one) << i;
+    ASSERT_EQ(t.field(2).textView(), two) << i;
+    switch (i % 4) {
+      case 0:  // kept by the program
+        kept.push_back(t.field(1).text());
+        keptWant.push_back(one);
+        break;
+      case 1:  // made a number where it stands
+        t.field(2).setInt(i);
+        break;
+      case 2:  // assigned another text
+        t.field(1).setText(std::string_view("other"));
+        t.fieldChanged(1);
+        break;
+      default:
+        break;
+    }
+  }
+  for (size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(kept[k].view(), keptWant[k]) << k;
+}
+
 struct RebuildCase {
   const char* name;
   Sep sep;
