@@ -92,7 +92,10 @@ class FieldTable {
   // The same for a record the reader handed out: it holds no NUL and at most kMaxRecord
   // characters, so it is taken as it is.
   void setInputRecord(std::string_view text) {
-    clearFields();
+    // As clearFields, but NF is left to the split (now, or at the first use of NF or a field),
+    // which sets it before anything can read it.
+    if ((listedCount_ | freshCount_) != 0) clearState();
+    dropped_ = false;
     ValueCell& record = cells_[0];
     values::TextRep* r = spanSource_.rep();
     const uint32_t n = static_cast<uint32_t>(text.size());
