@@ -56,8 +56,10 @@ bool RunGroup(interp::Interpreter& in, interp::CompiledRule& rule) {
 // The rules against the current record; true when some rule matched.
 bool RunRules(interp::Interpreter& in) {
   bool matched = false;
-  std::vector<interp::CompiledRule>& rules = in.compiled.rules;
-  for (size_t i = 0; i < rules.size(); ++i) {
+  // The rule list does not change while records are read (execute compiles units of its own).
+  interp::CompiledRule* const rules = in.compiled.rules.data();
+  const size_t count = in.compiled.rules.size();
+  for (size_t i = 0; i < count; ++i) {
     interp::CompiledRule& rule = rules[i];
     frontend::RuleEntry& entry = *rule.entry;
     if (entry.group) {
@@ -111,9 +113,9 @@ void ScanRecords(interp::Interpreter& in, builtins::InputFiles& inputs) {
       if (in.runControl != Code::Cycle) break;
       in.runControl = Code::None;
     }
-    // Patterns leave their line in force; reading the next record is outside every rule.
+    // Patterns leave their line in force; reading the next record is outside every rule. (The
+    // fields are let go by the next setInputRecord, or below when the scan ends.)
     in.reporter.location().currentActionLine = 0;
-    in.fields.clearFields();
     if (in.runControl == Code::Next) {
       in.runControl = Code::None;
     } else if (in.runControl != Code::None) {

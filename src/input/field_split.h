@@ -50,8 +50,39 @@ struct FieldSeparator {
 // whether any were. Returns the number of spans written.
 // `readable`: how many bytes from text.data() on may be read (the text's storage; only the bytes
 // of the text itself are looked at), 0 for just the text.
-int SplitFields(std::string_view text, const FieldSeparator& sep, FieldSpan* spans, int maxFields,
-                bool& dropped, size_t readable = 0);
+inline int SplitFields(std::string_view text, const FieldSeparator& sep, FieldSpan* spans,
+                       int maxFields, bool& dropped, size_t readable = 0);
+
+namespace detail {
+// SplitFields by kind: the two frequent ones are reached without a call in between.
+int SplitBlankRuns(std::string_view text, FieldSpan* spans, int maxFields, bool& dropped,
+                   size_t readable);
+int SplitAtCharacter(std::string_view text, char ch, FieldSpan* spans, int maxFields,
+                     bool& dropped);
+int SplitOtherwise(std::string_view text, const FieldSeparator& sep, FieldSpan* spans,
+                   int maxFields, bool& dropped);
+}  // namespace detail
+
+inline int SplitFields(std::string_view text, const FieldSeparator& sep, FieldSpan* spans,
+                       int maxFields, bool& dropped, size_t readable) {
+  dropped = false;
+  if (sep.kind == SeparatorKind::Whitespace) {
+    return detail::SplitBlankRuns(text, spans, maxFields, dropped, readable);
+  }
+  if (sep.kind == SeparatorKind::Character) {
+    return detail::SplitAtCharacter(text, sep.ch, spans, maxFields, dropped);
+  }
+  return detail::SplitOtherwise(text, sep, spans, maxFields, dropped);
+}
+
+// The blank splitter and the record reader's separator search use the processor's
+// 32-character compares and bit instructions where it has them, and 16-character ones
+// otherwise; both give the same results. HaveWideCompares tells whether the processor has them;
+// UseWideCompares(false) makes the narrower way be used (for tests that hold the two against
+// each other), true goes back to the widest the processor has; WideComparesInUse tells which.
+bool HaveWideCompares();
+void UseWideCompares(bool wide);
+bool WideComparesInUse();
 
 // The separator that rebuilding with RETAIN_FS reuses, searched from `from`: a blank run, an
 // expression match, or one occurrence of the separator character together with the copies of it

@@ -103,7 +103,7 @@ TextRep* RecordStore::write(std::string_view s) {
   r->bytes()[n] = '\0';
   rep_->release();
   rep_ = r;
-  capacity_ = cap;
+  capacity_ = r->capacity;  // what the allocator gave, which may be more than asked
   return r;
 }
 
@@ -139,17 +139,35 @@ int32_t FieldTable::currentNF() {
   return values::CellToInteger(*env_.nf, env_.convert);
 }
 
-void FieldTable::clearTouched() {
-  for (int i = 1; i <= touched_; ++i) {
-    if (fresh_[i]) {
-      fresh_[i] = 0;
-    } else if (cells_[i].kind != ValueKind::None || cells_[i].keys) {
-      cells_[i].clearValue();
-      cells_[i].persistent = 1;
-      cells_[i].isField = 1;
-    }
+FieldTable::~FieldTable() {
+  for (TextRep* r : spare_) {
+    if (r) r->release();
   }
-  touched_ = 0;
+}
+
+namespace {
+// A spare text is kept only when it is this small (a block of 128 bytes with its header and
+// terminator): one per field of a record with 1023 fields stays a modest amount of memory.
+constexpr uint32_t kLargestSpare = 128 - sizeof(TextRep) - 1;
+}  // namespace
+
+void FieldTable::clearState() {
+  for (int k = 0; k < listedCount_; ++k) {
+    const int i = listOrder_[k];
+    listed_[i] = 0;
+    ValueCell& c = cells_[i];
+    if (c.kind == ValueKind::None && !c.keys) continue;
+    c.clearValue();
+    c.persistent = 1;
+    c.isField = 1;
+  }
+  listedCount_ = 0;
+  freshCount_ = 0;
+}
+
+void FieldTable::handOut(int n) {
+  if (n <= freshCount_) materialize(n);
+  list(n);
 }
 
 void FieldTable::installRecord(TextRep* rep) {
@@ -175,24 +193,6 @@ void FieldTable::setRecord(std::string_view text) {
   if (!lazy_) split();
 }
 
-void FieldTable::setInputRecord(std::string_view text) {
-  clearFields();
-  ValueCell& record = cells_[0];
-  TextRep* r = spanSource_.rep();
-  const uint32_t n = static_cast<uint32_t>(text.size());
-  if (record.kind == ValueKind::String && record.value.s == r && r->refs == 2 &&
-      spanSource_.fits(n)) [[likely]] {
-    // $0 and the store are the only holders of the last record's text: overwrite it in place.
-    if (n) std::memcpy(r->bytes(), text.data(), n);
-    r->length = n;
-    r->bytes()[n] = '\0';
-  } else {
-    replaceRecord(text);
-  }
-  splitPending_ = true;
-  if (!lazy_) split();
-}
-
 void FieldTable::replaceRecord(std::string_view text) {
   // Let go of $0 first, so that the store can overwrite its text in place.
   ValueCell& record = cells_[0];
@@ -208,27 +208,54 @@ void FieldTable::split() {
   // The record's storage runs to its capacity and the terminator after it.
   int n = SplitFields(src->view(), sep_, &spans_[1], kMaxFields, dropped_,
                       static_cast<size_t>(src->capacity) + 1);
-  if (n > 0) std::memset(&fresh_[1], 1, static_cast<size_t>(n));
-  if (n > touched_) touched_ = n;
+  // Every split follows a clearing (setRecord, setInputRecord, installRecord), so no field is
+  // listed here: fields 1 to n are all spans.
+  freshCount_ = n;
   setNF(n);
 }
 
 void FieldTable::materialize(int n) {
-  fresh_[n] = 0;
   const FieldSpan s = spans_[n];
   TextRep* src = spanSource_.rep();
   if (s.start == 0 && s.length == src->length) {
     src->retain();
     cells_[n].adoptText(src);
-  } else {
-    cells_[n].adoptText(TextRep::make({src->bytes() + s.start, s.length}));
+    return;
   }
+  TextRep* r = spare_[n];
+  if (r && r->refs == 1 && r->capacity >= s.length) [[likely]] {
+    // The field's last text, which nobody holds any more (the cell let go of it, or turned
+    // into a number): written over.
+    if (s.length) std::memcpy(r->bytes(), src->bytes() + s.start, s.length);
+    r->length = s.length;
+    r->bytes()[s.length] = '\0';
+  } else {
+    // A spare too small means this field's texts vary in length: the next one gets room. One
+    // that is still held elsewhere is left to its holders.
+    uint32_t room = s.length;
+    if (r) {
+      if (r->refs == 1) room = std::max(room, std::min(2 * r->capacity, kLargestSpare));
+      spare_[n] = nullptr;
+      r->release();
+    }
+    r = TextRep::allocate(s.length, room);
+    if (s.length) std::memcpy(r->bytes(), src->bytes() + s.start, s.length);
+    if (r->capacity > kLargestSpare) {
+      cells_[n].adoptText(r);
+      return;
+    }
+    spare_[n] = r;
+  }
+  r->retain();  // the spare's reference, besides the cell's
+  cells_[n].adoptText(r);
 }
 
 std::string_view FieldTable::fieldText(int n, NumberText& buf) {
   if (n > 0) {
     ensureSplit();
-    if (fresh_[n]) return {spanSource_.rep()->bytes() + spans_[n].start, spans_[n].length};
+    if (isFresh(n)) {
+      return {spanSource_.rep()->bytes() + spans_[n].start, spans_[n].length};
+    }
   }
   const ValueCell& c = cells_[n];
   if (c.kind == ValueKind::String) return c.textView();
@@ -238,7 +265,8 @@ std::string_view FieldTable::fieldText(int n, NumberText& buf) {
 int32_t FieldTable::fieldChanged(int n) {
   ensureSplit();
   if (n < 1 || n > kMaxFields) return currentNF();
-  if (n > touched_) touched_ = n;
+  // The assigned cell came from field(), which listed it; this only keeps the list complete.
+  if (!listed_[n]) list(n);
   int32_t nf = currentNF();
   if (nf < n) {
     nf = n;

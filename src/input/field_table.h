@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -76,6 +77,7 @@ class FieldTable {
   static constexpr int kFieldCount = kMaxFields + 1;  // $0 to $1023
 
   FieldTable();
+  ~FieldTable();
   FieldTable(const FieldTable&) = delete;
   FieldTable& operator=(const FieldTable&) = delete;
 
@@ -89,7 +91,26 @@ class FieldTable {
   void setRecord(std::string_view text);
   // The same for a record the reader handed out: it holds no NUL and at most kMaxRecord
   // characters, so it is taken as it is.
-  void setInputRecord(std::string_view text);
+  void setInputRecord(std::string_view text) {
+    // As clearFields, but NF is left to the split (now, or at the first use of NF or a field),
+    // which sets it before anything can read it.
+    if ((listedCount_ | freshCount_) != 0) clearState();
+    dropped_ = false;
+    ValueCell& record = cells_[0];
+    values::TextRep* r = spanSource_.rep();
+    const uint32_t n = static_cast<uint32_t>(text.size());
+    if (record.kind == values::ValueKind::String && record.value.s == r && r->refs == 2 &&
+        spanSource_.fits(n)) [[likely]] {
+      // $0 and the store are the only holders of the last record's text: overwrite it in place.
+      std::memcpy(r->bytes(), text.data(), n);
+      r->length = n;
+      r->bytes()[n] = '\0';
+    } else {
+      replaceRecord(text);
+    }
+    splitPending_ = true;
+    if (!lazy_) split();
+  }
   // Postpone splitting to the first use. The user of the table must then call ensureSplit
   // before it reads or writes NF's cell by any other way than this table.
   void setLazySplit(bool lazy) { lazy_ = lazy; }
@@ -101,8 +122,8 @@ class FieldTable {
   ValueCell& field(int n) {
     if (n == 0) return cells_[0];
     ensureSplit();
-    if (n > touched_) touched_ = n;
-    if (fresh_[n]) materialize(n);
+    if (!listed_[n]) [[unlikely]]
+      handOut(n);
     return cells_[n];
   }
   // The number of a field cell (one of this table's: isField is set).
@@ -142,7 +163,7 @@ class FieldTable {
   void rebuildRecord(int32_t nf);
   // Every field back to its first state (no value); NF becomes 0.
   void clearFields() {
-    if (touched_ != 0) clearTouched();
+    if ((listedCount_ | freshCount_) != 0) clearState();
     splitPending_ = false;
     dropped_ = false;
     setNF(0);
@@ -167,6 +188,8 @@ class FieldTable {
 
  private:
   void split();
+  // Field n's cell is about to be handed out: a span becomes its text, and the cell is listed.
+  [[gnu::noinline]] void handOut(int n);
   void materialize(int n);
   void setNF(int32_t n) {
     splitCount_ = n;
@@ -174,21 +197,35 @@ class FieldTable {
   }
   // setInputRecord's way when the last record's text cannot be overwritten.
   [[gnu::noinline]] void replaceRecord(std::string_view text);
-  // Fields 1 to touched_ back to their first state.
-  void clearTouched();
+  // Every listed field and every span back to the first state.
+  void clearState();
   int32_t currentNF();
   // Drops the fields and makes `rep` the record; the caller then splits.
   void installRecord(values::TextRep* rep);
 
   std::array<ValueCell, kFieldCount> cells_;
   std::array<FieldSpan, kFieldCount> spans_;  // spans_[n] for field n, into spanSource_
-  std::array<uint8_t, kFieldCount> fresh_{};  // field n still only a span of the record
-  RecordStore spanSource_;                    // the record text the spans point into
-  RecordStore rebuilt_;                       // the text of the last rebuilt record
+  // Field n is still only a span of the record while n <= freshCount_ and its cell was not
+  // handed out. A cell that was handed out (listed_[n] set, n in listOrder_) may hold anything.
+  // Clearing goes through that list alone, instead of every field up to the highest one used.
+  std::array<uint8_t, kFieldCount> listed_{};
+  std::array<uint16_t, kFieldCount> listOrder_{};
+  int listedCount_ = 0;
+  int freshCount_ = 0;  // the fields the last split made
+  bool isFresh(int n) const { return n <= freshCount_ && !listed_[n]; }
+  void list(int n) {
+    listed_[n] = 1;
+    listOrder_[listedCount_++] = static_cast<uint16_t>(n);
+  }
+  // The last text made for field n (small ones only; null when none), with a reference of its
+  // own: when nobody else holds it any more, the field's next text is written over it instead
+  // of being made.
+  std::array<values::TextRep*, kFieldCount> spare_{};
+  RecordStore spanSource_;  // the record text the spans point into
+  RecordStore rebuilt_;     // the text of the last rebuilt record
   FieldSeparator sep_;
   FieldEnvironment env_;
   int32_t splitCount_ = 0;
-  int touched_ = 0;  // highest field that may hold anything
   bool lazy_ = false;
   bool splitPending_ = false;
   bool dropped_ = false;

@@ -7,7 +7,68 @@
 #include <cerrno>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VORIN_WIDE_MARKS 1
+#endif
+
 namespace vorin::input {
+
+namespace {
+
+// Bit i set when p[i] (i < 64) is c.
+uint64_t equalBits(const char* p, char c) {
+#if defined(__SSE2__)
+  const __m128i want = _mm_set1_epi8(c);
+  uint64_t bits = 0;
+  for (int k = 0; k < 4; ++k) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    bits |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, want))))
+            << (16 * k);
+  }
+  return bits;
+#else
+  uint64_t bits = 0;
+  for (int i = 0; i < 64; ++i) bits |= static_cast<uint64_t>(p[i] == c) << i;
+  return bits;
+#endif
+}
+
+// Sets in `map` the bits of the bytes of buf[0, n) that are c; the bits after n are 0.
+template <uint64_t (*Equal)(const char*, char)>
+[[gnu::always_inline]] inline void markWith(const char* buf, size_t n, char c, uint64_t* map) {
+  size_t w = 0;
+  for (; 64 * (w + 1) <= n; ++w) map[w] = Equal(buf + 64 * w, c);
+  if (n % 64) {
+    char tail[64];
+    std::memset(tail, c ^ 1, sizeof tail);  // anything but c
+    std::memcpy(tail, buf + 64 * w, n % 64);
+    map[w] = Equal(tail, c);
+  }
+}
+
+void markPortable(const char* buf, size_t n, char c, uint64_t* map) {
+  markWith<equalBits>(buf, n, c, map);
+}
+
+#if VORIN_WIDE_MARKS
+[[gnu::target("avx2")]] uint64_t equalBitsWide(const char* p, char c) {
+  const __m256i want = _mm256_set1_epi8(c);
+  const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+  return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(lo, want))) |
+         (static_cast<uint64_t>(
+              static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(hi, want))))
+          << 32);
+}
+
+[[gnu::target("avx2"), gnu::flatten]] void markWide(const char* buf, size_t n, char c,
+                                                    uint64_t* map) {
+  markWith<equalBitsWide>(buf, n, c, map);
+}
+#endif
+
+}  // namespace
 
 void RecordSeparator::set(std::string_view text) {
   std::memset(set_, 0, sizeof set_);
@@ -25,7 +86,10 @@ void RecordSeparator::set(std::string_view text) {
 }
 
 RecordReader::RecordReader(const RecordSeparator& separator, int32_t& lineCounter)
-    : sep_(separator), lines_(lineCounter), buf_(new char[kBlockSize]) {}
+    : sep_(separator),
+      lines_(lineCounter),
+      buf_(new char[kBlockSize]),
+      ends_(new uint64_t[kBlockSize / 64]) {}
 
 void RecordReader::reset(int fd) {
   fd_ = fd;
@@ -33,6 +97,33 @@ void RecordReader::reset(int fd) {
   eof_ = failed_ = done_ = false;
   nulSeen_ = nulInRecord_ = false;
   nulAt_ = kNoNul;
+  mapChar_ = -1;
+  mapWords_ = 0;
+}
+
+void RecordReader::markSeparators(size_t from) {
+  if (sep_.mode() != RecordSeparator::Mode::Single) {
+    mapChar_ = -1;
+    return;
+  }
+  const char c = sep_.character();
+  // Marks made for this character before `from` still hold; the word holding `from` is made
+  // again as a whole.
+  if (mapChar_ != static_cast<unsigned char>(c)) from = 0;
+  from &= ~size_t{63};
+  const char* b = buf_.get() + from;
+  uint64_t* m = ends_.get() + from / 64;
+#if VORIN_WIDE_MARKS
+  if (WideComparesInUse()) {
+    markWide(b, end_ - from, c, m);
+  } else {
+    markPortable(b, end_ - from, c, m);
+  }
+#else
+  markPortable(b, end_ - from, c, m);
+#endif
+  mapWords_ = (end_ + 63) / 64;
+  mapChar_ = static_cast<unsigned char>(c);
 }
 
 void RecordReader::dropNul(size_t from) {
@@ -64,6 +155,7 @@ bool RecordReader::fill(size_t keep) {
     return false;
   }
   if (keep > 0) {
+    mapChar_ = -1;  // the marks no longer fit the bytes
     size_t kept = end_ - keep;
     if (kept > 0) std::memmove(buf_.get(), buf_.get() + keep, kept);
     pos_ -= keep;
@@ -80,6 +172,7 @@ bool RecordReader::fill(size_t keep) {
         dropNul(from);
         if (end_ == from) continue;  // the block was nothing but NUL
       }
+      markSeparators(from);
       return true;
     }
     if (got == 0) {

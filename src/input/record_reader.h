@@ -63,13 +63,26 @@ class RecordReader {
     // The common case inline: one character ends records, and the next one ends within the
     // buffered bytes and the record limit.
     if (sep_.mode() == RecordSeparator::Mode::Single && !done_ && nulAt_ == kNoNul) [[likely]] {
-      const size_t avail = end_ - pos_;
-      const char* base = buf_.get() + pos_;
       const char sc = sep_.character();
-      const void* hit = std::memchr(base, static_cast<unsigned char>(sc),
-                                    avail < kMaxRecord ? avail : kMaxRecord);
-      if (hit) [[likely]] {
-        const size_t k = static_cast<size_t>(static_cast<const char*>(hit) - base);
+      size_t k = kMaxRecord;
+      if (static_cast<unsigned char>(sc) == mapChar_) [[likely]] {
+        // The separators of the buffered bytes are marked: the next one after pos_ is the
+        // lowest bit from there on.
+        size_t w = pos_ >> 6;
+        if (w < mapWords_) {
+          uint64_t bits = ends_[w] & (~uint64_t{0} << (pos_ & 63));
+          while (!bits && ++w < mapWords_) bits = ends_[w];
+          if (bits) k = (w << 6) + static_cast<size_t>(__builtin_ctzll(bits)) - pos_;
+        }
+      } else {
+        const size_t avail = end_ - pos_;
+        const char* at = buf_.get() + pos_;
+        const void* hit = std::memchr(at, static_cast<unsigned char>(sc),
+                                      avail < kMaxRecord ? avail : kMaxRecord);
+        if (hit) k = static_cast<size_t>(static_cast<const char*>(hit) - at);
+      }
+      if (k < kMaxRecord) [[likely]] {
+        const char* base = buf_.get() + pos_;
         recStart_ = pos_;
         recLength_ = k;
         if (sc == '\n') {
@@ -110,6 +123,9 @@ class RecordReader {
   // The byte `offset` places after pos_, reading more if needed.
   bool peek(size_t offset, char& c);
   void count(const char* p, size_t n);
+  // Marks the separator character's places in the buffered bytes from `from` on (ends_), when
+  // RS is one character; otherwise the marks are dropped (mapChar_ -1), as when the buffer moves.
+  void markSeparators(size_t from);
   // Hands out `length` bytes from pos_ as the record and consumes `consumed` bytes.
   [[gnu::always_inline]] inline int finish(size_t length, size_t consumed);
 
@@ -117,6 +133,11 @@ class RecordReader {
   int32_t& lines_;
   int fd_ = -1;
   std::unique_ptr<char[]> buf_;
+  // Bit i of ends_[i / 64]: buffer byte i (below end_) is the character mapChar_. Made once per
+  // block read, so that finding a record's end is a few bit operations instead of a search.
+  std::unique_ptr<uint64_t[]> ends_;
+  size_t mapWords_ = 0;  // the words of ends_ that are current
+  int mapChar_ = -1;
   size_t pos_ = 0;  // first unconsumed byte
   size_t end_ = 0;  // end of the buffered bytes
   size_t recStart_ = 0;

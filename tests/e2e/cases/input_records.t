@@ -183,3 +183,24 @@ last
 --- stdout
 [] 0
 [] 1
+
+=== RS changed between records takes effect at the next record, over a dropped NUL and back
+--- program
+NR == 2 { RS = ";"; } NR == 4 { RS = "\n"; } { print NR ": " $0; }
+--- args
+data.txt
+--- file data.txt escaped noeol
+a\nb\x00x\nc;d;e\nf\ng;h\n
+--- stdout
+1: a
+2: bx
+3: c
+4: d
+5: e
+6: f
+7: g;h
+--- stderr
+Error: Warning, NUL Character Dropped From Input.
+Scanning File: data.txt
+Line: 2
+Record: 2

@@ -232,6 +232,40 @@ TEST(FieldTable, KeptTextsSurviveTheNextRecord) {
   EXPECT_EQ(t.recordText(), "third and longer than the second one");
 }
 
+// A field's text is made again over its last one only when nobody holds that one: a program
+// that kept a field, turned one into a number or assigned one sees each record's own texts, of
+// any length.
+TEST(FieldTable, FieldTextsAreWrittenOverOnlyWhenLetGo) {
+  Vars v;
+  FieldTable t;
+  t.bind(v.env());
+  std::vector<Text> kept;
+  std::vector<std::string> keptWant;
+  for (int i = 0; i < 40; ++i) {
+    const std::string one(static_cast<size_t>(1 + (i * 7) % 130), static_cast<char>('a' + i % 26));
+    const std::string two = std::to_string(i * 11);
+    t.setRecord(one + " " + two + " end");
+    ASSERT_EQ(t.field(1).textView(), one) << i;
+    ASSERT_EQ(t.field(2).textView(), two) << i;
+    switch (i % 4) {
+      case 0:  // kept by the program
+        kept.push_back(t.field(1).text());
+        keptWant.push_back(one);
+        break;
+      case 1:  // made a number where it stands
+        t.field(2).setInt(i);
+        break;
+      case 2:  // assigned another text
+        t.field(1).setText(std::string_view("other"));
+        t.fieldChanged(1);
+        break;
+      default:
+        break;
+    }
+  }
+  for (size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(kept[k].view(), keptWant[k]) << k;
+}
+
 struct RebuildCase {
   const char* name;
   Sep sep;
@@ -559,9 +593,23 @@ TEST(FieldTable, LazySplitIsSkippedWhenNothingAsks) {
 namespace vorin::input {
 namespace {
 
+// The blank splitter comes in a narrow and (where the processor allows) a wide build; the test
+// runs with both.
+class FieldSplit : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam() && !HaveWideCompares()) GTEST_SKIP() << "no wide instructions here";
+    UseWideCompares(GetParam());
+  }
+  void TearDown() override { UseWideCompares(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Builds, FieldSplit, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Wide" : "Narrow"; });
+
 // The blank-run splitter works on blocks of characters; around block edges it must give exactly
 // what a character-by-character reading of the rule gives.
-TEST(FieldSplit, BlankRunsAtEveryLengthAndPlace) {
+TEST_P(FieldSplit, BlankRunsAtEveryLengthAndPlace) {
   unsigned seed = 1;
   auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
   const char alphabet[] = {' ', '\t', '\n', 'a', 'b', '\r', '\v', ','};
@@ -610,6 +658,50 @@ TEST(FieldSplit, BlankRunsAtEveryLengthAndPlace) {
   EXPECT_TRUE(dropped);
   EXPECT_EQ(SplitFields("a b ", sep, spans, 2, dropped), 2);
   EXPECT_FALSE(dropped);
+}
+
+// The one-character splitter must give what reading the rule one character at a time gives (one
+// leading separator skipped, none at the end making an empty field), at every length, limit and
+// place, and for callers that allow more fields than a record has (split() on a long text).
+TEST(FieldSplitCharacter, AtEveryLengthLimitAndPlace) {
+  unsigned seed = 7;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  const char alphabet[] = {',', 'a', ',', ' ', 'b', ','};
+  FieldSeparator sep;
+  sep.kind = SeparatorKind::Character;
+  sep.ch = ',';
+  std::vector<FieldSpan> spans(5000);
+  for (int round = 0; round < 3000; ++round) {
+    size_t len = round < 300 ? round : next() % (round % 50 == 0 ? 4000 : 300);
+    std::string text;
+    for (size_t i = 0; i < len; ++i) text += alphabet[next() % (round % 4 == 0 ? 3 : 6)];
+    const int limits[] = {kMaxFields, static_cast<int>(next() % 6), static_cast<int>(len) + 1};
+    for (int limit : limits) {
+      std::vector<std::string> expected;
+      bool over = false;
+      for (size_t p = (len > 0 && text[0] == ',') ? 1 : 0; p < len;) {
+        if (static_cast<int>(expected.size()) == limit) {
+          over = true;
+          break;
+        }
+        size_t q = text.find(',', p);
+        if (q == std::string::npos) q = len;
+        expected.push_back(text.substr(p, q - p));
+        p = q + 1;
+      }
+      const std::string stored = text + std::string(64, ',');
+      for (size_t readable : {size_t{0}, stored.size()}) {
+        bool dropped = !over;
+        int n = SplitFields(std::string_view(stored.data(), len), sep, spans.data(), limit, dropped,
+                            readable);
+        std::vector<std::string> got;
+        for (int i = 0; i < n; ++i) got.push_back(stored.substr(spans[i].start, spans[i].length));
+        ASSERT_EQ(got, expected) << "text of length " << len << ", limit " << limit << ", readable "
+                                 << readable << ": " << text;
+        EXPECT_EQ(dropped, over) << "text of length " << len << ", limit " << limit;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -189,6 +191,75 @@ TEST(RecordReader, RecordsAcrossBlocks) {
   ReadAll p = readFile(para, "");
   EXPECT_EQ(p.records, paragraphs);
   EXPECT_EQ(p.lines, static_cast<int32_t>(paragraphs.size() * 3));
+}
+
+// RS changing between reads, among single characters and sets, over input with NUL bytes and
+// records on both sides of block boundaries: each record ends at the first character of the RS
+// in force when it is read, whatever the reader found out about the bytes before. Read from a
+// file and in one-byte pieces, with the wide and the narrow compares.
+TEST(RecordReader, SeparatorChangesAcrossBlocksAndNul) {
+  const char* const separators[] = {"\n", ";", ";\n", "\n", "a"};
+  for (bool wide : {true, false}) {
+    if (wide && !HaveWideCompares()) continue;
+    UseWideCompares(wide);
+    for (bool trickle : {false, true}) {
+      unsigned seed = trickle ? 11 : 5;
+      auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+      std::string input;
+      const size_t size = trickle ? 3000 : 3 * RecordReader::kBlockSize + 100;
+      while (input.size() < size) {
+        const unsigned r = next() % 100;
+        input += r < 3 ? '\0' : r < 10 ? ';' : r < 14 ? '\n' : r < 16 ? 'a' : 'b';
+      }
+      std::string text;  // what the reader sees: the NUL bytes dropped
+      for (char c : input) {
+        if (c != '\0') text += c;
+      }
+      int p[2] = {-1, -1};
+      std::thread writer;
+      int fd;
+      std::unique_ptr<TempFile> file;
+      if (trickle) {
+        ASSERT_EQ(pipe(p), 0);
+        writer = std::thread([&] {
+          for (char c : input) {
+            if (write(p[1], &c, 1) != 1) break;
+          }
+          close(p[1]);
+        });
+        fd = p[0];
+      } else {
+        file = std::make_unique<TempFile>(input);
+        fd = file->fd();
+      }
+      RecordSeparator sep;
+      int32_t lines = 0;
+      RecordReader reader(sep, lines);
+      reader.reset(fd);
+      size_t pos = 0;
+      for (int n = 0;; ++n) {
+        const std::string rs = separators[next() % std::size(separators)];
+        sep.set(rs);
+        const int got = reader.readRecord();
+        if (pos == text.size()) {
+          ASSERT_EQ(got, RecordReader::kEndOfFile) << "after record " << n;
+          break;
+        }
+        const size_t end = std::min(text.find_first_of(rs, pos), text.size());
+        const std::string expected = text.substr(pos, end - pos);
+        ASSERT_EQ(reader.record(), expected)
+            << "record " << n << ", RS " << test_printing::Quoted(rs)
+            << (wide ? ", wide" : ", narrow") << (trickle ? ", in pieces" : "");
+        ASSERT_EQ(got, expected.empty() ? 1 : static_cast<int>(expected.size()));
+        pos = std::min(end + 1, text.size());
+      }
+      if (trickle) {
+        writer.join();
+        close(p[0]);
+      }
+    }
+  }
+  UseWideCompares(true);
 }
 
 TEST(RecordReader, LineCounterFollowsEachRecord) {
