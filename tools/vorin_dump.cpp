@@ -139,6 +139,14 @@ class Annotator {
       }
       case Op::FieldGlobal:
         return "$" + global(i.b);
+      case Op::SubscriptStep: {
+        const bool up = (i.b & compiler::kStepUp) != 0;
+        const int form = i.b & ~compiler::kStepUp;
+        const char* step = up ? "++" : "--";
+        return form == compiler::kStepAfter    ? std::string("a[k]") + step
+               : form == compiler::kStepBefore ? std::string(step) + "a[k]"
+                                               : std::string("a[k]") + step + ";";
+      }
       case Op::VarBinaryVar:
       case Op::VarCompareVar:
       case Op::VarCompareVarJump: {

@@ -119,6 +119,9 @@ enum class Op : uint8_t {
   // The comparison as a condition: a = CompareJumpOperand(trace keyword, comparison), b: v, c:
   // target when false; the first Operands after it as above, the second holds v's LocalOperand.
   VarCompareVarJump,
+  // Subscript and the step of the element in one: a: number of keys; b: kStepStatement,
+  // kStepBefore or kStepAfter (StepRef, PreStep, PostStep), plus kStepUp for ++.
+  SubscriptStep,
   Operands,  // more operands of the instruction before it; never run
   End,
 };
@@ -127,6 +130,12 @@ enum class Op : uint8_t {
 // two variables are locals.
 constexpr uint8_t kVarLeftLocal = 1;
 constexpr uint8_t kVarRightLocal = 2;
+
+// Operand b of SubscriptStep.
+constexpr uint16_t kStepStatement = 0;
+constexpr uint16_t kStepBefore = 1;
+constexpr uint16_t kStepAfter = 2;
+constexpr uint16_t kStepUp = 4;
 
 // FieldConst names the fields $0 to $1023 (the field table's size).
 constexpr int kFieldConstLimit = 1024;

@@ -265,7 +265,7 @@ class Generator {
       if (v->kind == ExprKind::Subscript) {
         expression(v);
         line(e->line);
-        emit(Op::StepRef, up);
+        stepElement(kStepStatement, up);
         return;
       }
     }
@@ -301,6 +301,22 @@ class Generator {
       return;
     }
     pop(Pushes(e));
+  }
+  // The step of an element just subscripted: one instruction with the Subscript before it when
+  // nothing jumps in between.
+  [[gnu::noinline]] void stepElement(uint16_t form, bool up) {
+    const size_t n = u_.code.size();
+    if (n > 0 && u_.code[n - 1].op == Op::Subscript && u_.code[n - 1].b == 0 && lastBound_ != n) {
+      Instr& sub = u_.code[n - 1];
+      sub.op = Op::SubscriptStep;
+      sub.b = static_cast<uint16_t>(form | (up ? kStepUp : 0));
+      return;
+    }
+    if (form == kStepStatement) {
+      emit(Op::StepRef, up ? 1 : 0);
+    } else {
+      emit(form == kStepBefore ? Op::PreStep : Op::PostStep, up ? 1 : 0, 1);
+    }
   }
   [[gnu::noinline]] void pop(int n) {
     if (n > 0) emit(Op::Pop, 0, static_cast<uint16_t>(n));
@@ -587,8 +603,13 @@ void Generator::expression(const Expr* e) {
     case ExprKind::PostIncrement:
       expression(e->a);
       line(e->line);
+      if (e->a->kind == ExprKind::Subscript) {
+        stepElement(e->kind == ExprKind::PreIncrement ? kStepBefore : kStepAfter,
+                    e->op == Code::Increment);
+        return;
+      }
       emit(e->kind == ExprKind::PreIncrement ? Op::PreStep : Op::PostStep,
-           e->op == Code::Increment ? 1 : 0, e->a->kind == ExprKind::Subscript ? 1 : 0);
+           e->op == Code::Increment ? 1 : 0, 0);
       return;
     case ExprKind::Subscript:
       expression(e->a);
@@ -1140,6 +1161,7 @@ const char* OpName(Op op) {
                                       "VarBinaryVar",
                                       "VarCompareVar",
                                       "VarCompareVarJump",
+                                      "SubscriptStep",
                                       "Operands",
                                       "End"};
   static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::End) + 1);

@@ -546,6 +546,33 @@ namespace {
           stack.PushCell(element);
           break;
         }
+        case Op::SubscriptStep: {
+          int n = in.a;
+          int top = stack.count();
+          gatherKeys(n, top);
+          ValueCell* base = stable(stack.entry(top - n - 1));
+          ValueCell* c =
+              base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), arrays) : nullptr;
+          stack.truncate(top - n - 1);
+          const bool up = (in.b & compiler::kStepUp) != 0;
+          const uint16_t form = in.b & ~compiler::kStepUp;
+          if (form == compiler::kStepAfter) {
+            if (QuickStep(*c, up, &quickLeft_)) {
+              ValueCell& out = stack.PushTemp();
+              out.kind = quickLeft_.kind;
+              out.value = quickLeft_.value;
+              break;
+            }
+            ValueCell old;
+            old.copyScalarFrom(*c);
+            step(*c, up ? 1 : -1, true);
+            stack.PushTemp() = std::move(old);
+            break;
+          }
+          if (!QuickStep(*c, up, nullptr)) step(*c, up ? 1 : -1, true);
+          if (form == compiler::kStepBefore) stack.PushCell(c);
+          break;
+        }
         case Op::Pop:
           stack.truncate(stack.count() - in.b);
           statementDone();
