@@ -480,6 +480,17 @@ namespace {
   auto gatherKeys = [&](int n, int top) __attribute__((always_inline)) {
     for (int i = 0; i < n; ++i) keys[i] = values::KeyOf(ScalarOf(*stack.entry(top - n + i)), env);
   };
+  // The element named by the array and the n keys on top of the stack, which it takes off (null
+  // when the array position holds nothing).
+  auto subscript = [&, this ](int n) __attribute__((always_inline)) {
+    const int top = stack.count();
+    gatherKeys(n, top);
+    ValueCell* base = stable(stack.entry(top - n - 1));
+    ValueCell* element =
+        base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), arrays) : nullptr;
+    stack.truncate(top - n - 1);
+    return element;
+  };
   try {
     for (;;) {
       const Instr& in = *ip++;
@@ -535,25 +546,11 @@ namespace {
           stack.PushCell(&in_.matchedText);
           break;
         }
-        case Op::Subscript: {
-          int n = in.a;
-          int top = stack.count();
-          gatherKeys(n, top);
-          ValueCell* base = stable(stack.entry(top - n - 1));
-          ValueCell* element =
-              base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), arrays) : nullptr;
-          stack.truncate(top - n - 1);
-          stack.PushCell(element);
+        case Op::Subscript:
+          stack.PushCell(subscript(in.a));
           break;
-        }
         case Op::SubscriptStep: {
-          int n = in.a;
-          int top = stack.count();
-          gatherKeys(n, top);
-          ValueCell* base = stable(stack.entry(top - n - 1));
-          ValueCell* c =
-              base ? &values::GetElement(*base, std::span<const KeyRef>(keys, n), arrays) : nullptr;
-          stack.truncate(top - n - 1);
+          ValueCell* c = subscript(in.a);
           const bool up = (in.b & compiler::kStepUp) != 0;
           const uint16_t form = in.b & ~compiler::kStepUp;
           if (form == compiler::kStepAfter) {
