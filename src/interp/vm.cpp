@@ -87,6 +87,38 @@ namespace {
   return true;
 }
 
+// `a op b` for + - * on two numbers held in registers, as QuickArithmetic works it out: an unset
+// left operand reads as 0 of the right one's kind, two Integers give an Integer (wrapping), else a
+// Float. False when the general rules are needed (another operator or kind, or a Float result
+// that is not a finite number, which they report).
+[[gnu::always_inline]] inline bool NumberOperation(AssignOp op, ValueKind ka, ValueCell::Payload a,
+                                                   ValueKind kb, ValueCell::Payload b, ValueKind& k,
+                                                   ValueCell::Payload& r) {
+  if (op != AssignOp::Plus && op != AssignOp::Minus && op != AssignOp::Mul) return false;
+  if (kb != ValueKind::Integer && kb != ValueKind::Float) return false;
+  if (ka == ValueKind::None) {
+    ka = kb;
+    a.raw = 0;
+  } else if (ka != ValueKind::Integer && ka != ValueKind::Float) {
+    return false;
+  }
+  if (ka == ValueKind::Integer && kb == ValueKind::Integer) {
+    const uint32_t x = static_cast<uint32_t>(a.i), y = static_cast<uint32_t>(b.i);
+    const uint32_t z = op == AssignOp::Plus ? x + y : op == AssignOp::Minus ? x - y : x * y;
+    k = ValueKind::Integer;
+    r.raw = 0;
+    r.i = static_cast<int32_t>(z);
+    return true;
+  }
+  const double x = ka == ValueKind::Integer ? static_cast<double>(a.i) : a.f;
+  const double y = kb == ValueKind::Integer ? static_cast<double>(b.i) : b.f;
+  const double z = op == AssignOp::Plus ? x + y : op == AssignOp::Minus ? x - y : x * y;
+  if (!std::isfinite(z)) return false;
+  k = ValueKind::Float;
+  r.f = z;
+  return true;
+}
+
 // The truth of a value, the number kinds without a call.
 [[gnu::always_inline]] inline bool Truth(const ValueCell& c) {
   if (c.kind == ValueKind::Integer && !c.keys) return c.value.i != 0;
@@ -365,9 +397,21 @@ namespace {
 [[gnu::always_inline]] inline bool QuickOperator(AssignOp op, const ValueCell& left,
                                                  ValueCell& right, vars::EvalStack& stack,
                                                  const vars::AssignContext& ctx, ValueCell& work) {
-  if (left.keys || right.keys || !vars::QuickArithmeticApplies(op, left.kind, right.kind)) {
-    return false;
+  if (left.keys || right.keys) return false;
+  ValueKind k;
+  ValueCell::Payload r;
+  if (NumberOperation(op, left.kind, left.value, right.kind, right.value, k, r)) {
+    // As the general rule does, an Integer right operand of a Float operation becomes a Float.
+    if (right.kind == ValueKind::Integer && k == ValueKind::Float) {
+      right.value.f = static_cast<double>(right.value.i);
+      right.kind = ValueKind::Float;
+    }
+    ValueCell& out = stack.PushTemp();
+    out.kind = k;
+    out.value = r;
+    return true;
   }
+  if (!vars::QuickArithmeticApplies(op, left.kind, right.kind)) return false;
   work.kind = left.kind;
   work.value = left.value;  // a number or nothing: no text to share
   vars::QuickArithmetic(op, work, right, ctx);
@@ -384,10 +428,16 @@ namespace {
                                                       vars::EvalStack& stack,
                                                       const vars::AssignContext& ctx,
                                                       ValueCell& work, ValueCell& workRight) {
-  if (left.keys || constant.kind < ValueKind::Integer ||
-      !vars::QuickArithmeticApplies(op, left.kind, constant.kind)) {
-    return false;
+  if (left.keys || constant.kind < ValueKind::Integer) return false;
+  ValueKind k;
+  ValueCell::Payload r;
+  if (NumberOperation(op, left.kind, left.value, constant.kind, constant.value, k, r)) {
+    ValueCell& out = stack.PushTemp();
+    out.kind = k;
+    out.value = r;
+    return true;
   }
+  if (!vars::QuickArithmeticApplies(op, left.kind, constant.kind)) return false;
   work.kind = left.kind;
   work.value = left.value;
   workRight.kind = constant.kind;
@@ -973,6 +1023,29 @@ namespace {
           ValueCell& w = variables.VariableCell(more.b);
           const ValueCell& k = u->constants[in.c];
           const auto op2 = static_cast<AssignOp>(more.a);
+          {
+            // Numbers all the way: worked out in registers, v written once.
+            ValueCell& v = variables.VariableCell(in.b);
+            const auto op = static_cast<AssignOp>(in.a);
+            ValueKind tk, rk;
+            ValueCell::Payload t, r;
+            if (!w.keys && !v.keys && !vars::HasAssignHook(v) &&
+                NumberOperation(op2, w.kind, w.value, k.kind, k.value, tk, t)) {
+              if (op == AssignOp::Assign) {
+                v.releaseText();
+                v.kind = tk;
+                v.value = t;
+                statementDone();
+                break;
+              }
+              if (NumberOperation(op, v.kind, v.value, tk, t, rk, r)) {
+                v.kind = rk;
+                v.value = r;
+                statementDone();
+                break;
+              }
+            }
+          }
           ValueCell value;
           if (!w.keys && k.kind >= ValueKind::Integer &&
               vars::QuickArithmeticApplies(op2, w.kind, k.kind)) {
