@@ -82,8 +82,7 @@ namespace {
   }
   const uint32_t before = c.kind == ValueKind::Integer ? static_cast<uint32_t>(c.value.i) : 0u;
   c.kind = ValueKind::Integer;
-  c.value.raw = 0;
-  c.value.i = static_cast<int32_t>(before + (up ? 1u : 0xFFFFFFFFu));
+  c.value = ValueCell::IntegerPayload(static_cast<int32_t>(before + (up ? 1u : 0xFFFFFFFFu)));
   return true;
 }
 
@@ -106,8 +105,7 @@ namespace {
     const uint32_t x = static_cast<uint32_t>(a.i), y = static_cast<uint32_t>(b.i);
     const uint32_t z = op == AssignOp::Plus ? x + y : op == AssignOp::Minus ? x - y : x * y;
     k = ValueKind::Integer;
-    r.raw = 0;
-    r.i = static_cast<int32_t>(z);
+    r = ValueCell::IntegerPayload(static_cast<int32_t>(z));
     return true;
   }
   const double x = ka == ValueKind::Integer ? static_cast<double>(a.i) : a.f;
@@ -930,7 +928,7 @@ namespace {
               in.op == Op::StepGlobal ? variables.VariableCell(in.b) : localCell(in.b, in.c);
           if (c.kind == ValueKind::Integer && !vars::HasAssignHook(c)) {
             uint32_t v = static_cast<uint32_t>(c.value.i) + (in.a ? 1u : 0xFFFFFFFFu);
-            c.value.i = static_cast<int32_t>(v);
+            c.value = ValueCell::IntegerPayload(static_cast<int32_t>(v));
           } else {
             step(c, in.a ? 1 : -1, false);
           }
@@ -1079,7 +1077,7 @@ namespace {
           ValueCell& c = variables.VariableCell(in.b);
           if (c.kind == ValueKind::Integer && !vars::HasAssignHook(c)) {
             uint32_t v = static_cast<uint32_t>(c.value.i) + (in.a ? 1u : 0xFFFFFFFFu);
-            c.value.i = static_cast<int32_t>(v);
+            c.value = ValueCell::IntegerPayload(static_cast<int32_t>(v));
           } else {
             step(c, in.a ? 1 : -1, false);
           }

@@ -40,6 +40,14 @@ struct ValueCell {
     uint64_t raw;
   } value{.raw = 0};
 
+  // A payload holding the Integer v and zeros beyond it, written as one word: a cell's payload
+  // is later read whole (a copy), and a read that spans two smaller writes waits for both.
+  static Payload IntegerPayload(int32_t v) {
+    Payload p{.raw = 0};
+    p.i = v;
+    return p;
+  }
+
   ValueCell() = default;
   ValueCell(const ValueCell&) = delete;
   ValueCell& operator=(const ValueCell&) = delete;
@@ -62,8 +70,7 @@ struct ValueCell {
   void setInt(int32_t v) {
     releaseText();
     kind = ValueKind::Integer;
-    value.raw = 0;
-    value.i = v;
+    value = IntegerPayload(v);
   }
   void setFloat(double v) {
     releaseText();

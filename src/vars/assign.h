@@ -163,16 +163,17 @@ inline bool QuickArithmeticApplies(AssignOp op, ValueKind l, ValueKind r) {
     const uint32_t a = static_cast<uint32_t>(L.value.i), b = static_cast<uint32_t>(R.value.i);
     switch (op) {
       case AssignOp::Plus:
-        L.value.i = static_cast<int32_t>(a + b);
+        L.value = values::ValueCell::IntegerPayload(static_cast<int32_t>(a + b));
         return;
       case AssignOp::Minus:
-        L.value.i = static_cast<int32_t>(a - b);
+        L.value = values::ValueCell::IntegerPayload(static_cast<int32_t>(a - b));
         return;
       case AssignOp::Mul:
-        L.value.i = static_cast<int32_t>(a * b);
+        L.value = values::ValueCell::IntegerPayload(static_cast<int32_t>(a * b));
         return;
       default:
-        L.value.i = IntegerOperation(op, L.value.i, R.value.i, ctx);
+        L.value =
+            values::ValueCell::IntegerPayload(IntegerOperation(op, L.value.i, R.value.i, ctx));
         return;
     }
   }
