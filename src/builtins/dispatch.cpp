@@ -36,7 +36,8 @@ inline const ValueCell& CellsArgument(vars::EvalStack& stack, int at) {
 }
 
 // The arguments from `base` up give way to the result: a fresh temporary, as the general way
-// moves its result cell in.
+// moves its result cell in. The result is an argument of these, so it is worked out before the
+// arguments' temporaries, where its texts may lie, are reused.
 inline ValueCell& ResultSlot(vars::EvalStack& stack, int base) {
   stack.truncate(base);
   ValueCell& t = stack.PushTemp();
@@ -44,6 +45,21 @@ inline ValueCell& ResultSlot(vars::EvalStack& stack, int base) {
   t.persistent = 0;
   t.isField = 0;
   return t;
+}
+inline void ResultInteger(vars::EvalStack& stack, int base, int32_t n) {
+  ResultSlot(stack, base).setInt(n);
+}
+inline void ResultChar(vars::EvalStack& stack, int base, unsigned char c) {
+  ResultSlot(stack, base).setChar(c);
+}
+inline void ResultAdopted(vars::EvalStack& stack, int base, values::TextRep* rep) {
+  ResultSlot(stack, base).adoptText(rep);
+}
+inline void ResultString(vars::EvalStack& stack, int base, values::Text&& t) {
+  ResultSlot(stack, base).setText(std::move(t));
+}
+inline void ResultCell(vars::EvalStack& stack, int base, ValueCell&& v) {
+  ResultSlot(stack, base) = std::move(v);
 }
 
 }  // namespace
@@ -63,7 +79,7 @@ void Builtins::callLength(const compiler::CallSite& site) {
     n = static_cast<int32_t>(
         QuickText(*ValuesArgument(stack, stack.count() - 1), in_.convertEnv(), room).size());
   }
-  ResultSlot(stack, stack.count() - argc).setInt(n);
+  ResultInteger(stack, stack.count() - argc, n);
 }
 
 void Builtins::callIndex(const compiler::CallSite& site) {
@@ -73,9 +89,7 @@ void Builtins::callIndex(const compiler::CallSite& site) {
   ConversionRoom r1, r2;
   std::string_view s = QuickText(CellsArgument(stack, base), in_.convertEnv(), r1);
   std::string_view t = QuickText(CellsArgument(stack, base + 1), in_.convertEnv(), r2);
-  // Found before the result slot is made: the texts may lie in the arguments' temporaries.
-  const int32_t at = IndexOf(s, t);
-  ResultSlot(stack, base).setInt(at);
+  ResultInteger(stack, base, IndexOf(s, t));
 }
 
 void Builtins::callSubstr(const compiler::CallSite& site) {
@@ -90,12 +104,12 @@ void Builtins::callSubstr(const compiler::CallSite& site) {
   // The piece is copied before the arguments give way: it may lie in one of their temporaries.
   if (piece.size() >= 2) {
     values::TextRep* rep = CacheOf(site).result.make(piece);
-    ResultSlot(stack, base).adoptText(rep);
+    ResultAdopted(stack, base, rep);
   } else if (piece.size() == 1) {
     const auto ch = static_cast<unsigned char>(piece[0]);
-    ResultSlot(stack, base).setChar(ch);
+    ResultChar(stack, base, ch);
   } else {
-    ResultSlot(stack, base).setText(values::Text());
+    ResultString(stack, base, values::Text());
   }
 }
 
@@ -107,7 +121,7 @@ void Builtins::callChangeCase(int number, const compiler::CallSite& site) {
   ConversionRoom room;
   ChangeCaseInto(QuickText(CellsArgument(stack, base), in_.convertEnv(), room),
                  number == frontend::kstrupr, result);
-  ResultSlot(stack, base) = std::move(result);
+  ResultCell(stack, base, std::move(result));
 }
 
 void Builtins::callPrint(const compiler::CallSite& site) {
@@ -127,7 +141,7 @@ void Builtins::callPrint(const compiler::CallSite& site) {
       const std::string_view text = record.textView();
       out.writeWithEnd(text, ors.textView());
       out.endCall();
-      ResultSlot(stack, base).setInt(WrittenCount(text.size()));
+      ResultInteger(stack, base, WrittenCount(text.size()));
       return;
     }
   }
@@ -136,7 +150,7 @@ void Builtins::callPrint(const compiler::CallSite& site) {
   int32_t n = WriteJoined(outputs_.standardOutput(), ArgList(items, static_cast<size_t>(argc)),
                           PrintEnv{&in_.fields.field(0), &vars.VariableCell(vars::kOFS),
                                    &vars.VariableCell(vars::kORS), in_.convertEnv()});
-  ResultSlot(stack, base).setInt(n);
+  ResultInteger(stack, base, n);
 }
 
 void Builtins::callFormat(int number, const compiler::CallSite& site) {
@@ -151,10 +165,10 @@ void Builtins::callFormat(int number, const compiler::CallSite& site) {
   FormatPlan* plan = &CacheOf(site).format;
   if (number == frontend::kprintf) {
     int32_t n = Printf(outputs_, formatter_, args, in_.convertEnv(), in_.reporter, plan);
-    ResultSlot(stack, base).setInt(n);
+    ResultInteger(stack, base, n);
   } else {
     values::Text t = Sprintf(formatter_, args, in_.convertEnv(), in_.reporter, plan);
-    ResultSlot(stack, base).setText(std::move(t));
+    ResultString(stack, base, std::move(t));
   }
 }
 
@@ -175,7 +189,7 @@ void Builtins::callOnCells(int number, const compiler::CallSite& site) {
   } else {
     handlers::Sub(call);
   }
-  ResultSlot(stack, base) = std::move(result);
+  ResultCell(stack, base, std::move(result));
 }
 
 ValueCell* Builtins::run(int number, const ValueCell* const* args, int argc,

@@ -19,9 +19,11 @@
 //   `held_` is a stack too, one entry per two-operand operator whose right operand is running.
 // - `keep`, the argument of execute: on a normal end (End) the stack goes back to its height at
 //   entry plus the top `keep` entries the unit made (1 for a pattern or an expression, 0 for a
-//   statement list). Every other end (return, a request, an error) goes through `unwind`, which
-//   puts back the stack height, the local levels, the held operands, the array walks, the switch
-//   states and the kept temporaries the unit had at entry.
+//   statement list). Every other end (return, a request, an error) goes through `leave` (an
+//   error through the handler that calls it), which puts back the stack height, the local levels,
+//   the held operands, the array walks, the switch states and the kept temporaries the unit had
+//   at entry; only those its own code can open, and no held operands for a function body (see
+//   execute in vm.h).
 // - `keep_` holds temporaries moved off their slot by stable() because a reference to them
 //   outlives the slot (an array a function returned, then subscripted or walked). They go when
 //   the unit ends, or at a statement's end once the stack is back at the unit's height and no
@@ -32,7 +34,7 @@
 //   stack empty, nothing held, no walk, no element-bound parameter (checked at Pop, the end of a
 //   statement, and after each action).
 // - A request (next, exit, endfile, cycle) made inside a call sets Interpreter::runControl; the
-//   loop then returns at once, abandoning the rest of the expression, and `unwind` clears up.
+//   loop then returns at once, abandoning the rest of the expression, and `leave` clears up.
 #include "interp/vm.h"
 
 #include <cmath>
@@ -43,7 +45,6 @@
 #include "input/field_table.h"
 #include "interp/interpreter.h"
 #include "regex/constant_table.h"
-#include "values/scope_exit.h"
 #include "vars/assign.h"
 
 namespace vorin::interp {
@@ -83,37 +84,6 @@ namespace {
   const uint32_t before = c.kind == ValueKind::Integer ? static_cast<uint32_t>(c.value.i) : 0u;
   c.kind = ValueKind::Integer;
   c.value = ValueCell::IntegerPayload(static_cast<int32_t>(before + (up ? 1u : 0xFFFFFFFFu)));
-  return true;
-}
-
-// `a op b` for + - * on two numbers held in registers, as QuickArithmetic works it out: an unset
-// left operand reads as 0 of the right one's kind, two Integers give an Integer (wrapping), else a
-// Float. False when the general rules are needed (another operator or kind, or a Float result
-// that is not a finite number, which they report).
-[[gnu::always_inline]] inline bool NumberOperation(AssignOp op, ValueKind ka, ValueCell::Payload a,
-                                                   ValueKind kb, ValueCell::Payload b, ValueKind& k,
-                                                   ValueCell::Payload& r) {
-  if (op != AssignOp::Plus && op != AssignOp::Minus && op != AssignOp::Mul) return false;
-  if (kb != ValueKind::Integer && kb != ValueKind::Float) return false;
-  if (ka == ValueKind::None) {
-    ka = kb;
-    a.raw = 0;
-  } else if (ka != ValueKind::Integer && ka != ValueKind::Float) {
-    return false;
-  }
-  if (ka == ValueKind::Integer && kb == ValueKind::Integer) {
-    const uint32_t x = static_cast<uint32_t>(a.i), y = static_cast<uint32_t>(b.i);
-    const uint32_t z = op == AssignOp::Plus ? x + y : op == AssignOp::Minus ? x - y : x * y;
-    k = ValueKind::Integer;
-    r = ValueCell::IntegerPayload(static_cast<int32_t>(z));
-    return true;
-  }
-  const double x = ka == ValueKind::Integer ? static_cast<double>(a.i) : a.f;
-  const double y = kb == ValueKind::Integer ? static_cast<double>(b.i) : b.f;
-  const double z = op == AssignOp::Plus ? x + y : op == AssignOp::Minus ? x - y : x * y;
-  if (!std::isfinite(z)) return false;
-  k = ValueKind::Float;
-  r.f = z;
   return true;
 }
 
@@ -396,14 +366,11 @@ namespace {
                                                  ValueCell& right, vars::EvalStack& stack,
                                                  const vars::AssignContext& ctx, ValueCell& work) {
   if (left.keys || right.keys) return false;
+  // Numbers are worked out in registers, the rest through QuickArithmetic.
   ValueKind k;
   ValueCell::Payload r;
-  if (NumberOperation(op, left.kind, left.value, right.kind, right.value, k, r)) {
-    // As the general rule does, an Integer right operand of a Float operation becomes a Float.
-    if (right.kind == ValueKind::Integer && k == ValueKind::Float) {
-      right.value.f = static_cast<double>(right.value.i);
-      right.kind = ValueKind::Float;
-    }
+  if (vars::NumberOperation(op, left.kind, left.value, right.kind, right.value, k, r)) {
+    vars::ToWorkingKind(right, k, ctx.env);  // as the general rule converts it
     ValueCell& out = stack.PushTemp();
     out.kind = k;
     out.value = r;
@@ -429,7 +396,7 @@ namespace {
   if (left.keys || constant.kind < ValueKind::Integer) return false;
   ValueKind k;
   ValueCell::Payload r;
-  if (NumberOperation(op, left.kind, left.value, constant.kind, constant.value, k, r)) {
+  if (vars::NumberOperation(op, left.kind, left.value, constant.kind, constant.value, k, r)) {
     ValueCell& out = stack.PushTemp();
     out.kind = k;
     out.value = r;
@@ -498,6 +465,31 @@ namespace {
     bool result;
     return QuickCompare(op, l, r, result) ? result : compareCells(op, l, r);
   };
+  // `++` (up) or `--` on a cell: a statement (kStepStatement), or pushing the cell after the step
+  // (kStepBefore) or its old value (kStepAfter). `subscripted`: reached through subscripts, so a
+  // cell with elements below it is not stepped element by element.
+  auto stepCell = [&, this ](ValueCell & c, uint16_t form, bool up, bool subscripted)
+      __attribute__((always_inline)) {
+    if (form == compiler::kStepAfter) {
+      if (QuickStep(c, up, &quickLeft_)) {
+        ValueCell& out = stack.PushTemp();
+        out.kind = quickLeft_.kind;
+        out.value = quickLeft_.value;
+        return;
+      }
+      ValueCell old;
+      if (!subscripted && values::IsArray(c)) {
+        values::CopyArray(old, c);
+      } else {
+        old.copyScalarFrom(c);
+      }
+      step(c, up ? 1 : -1, subscripted);
+      stack.PushTemp() = std::move(old);
+      return;
+    }
+    if (!QuickStep(c, up, nullptr)) step(c, up ? 1 : -1, subscripted);
+    if (form == compiler::kStepBefore) stack.PushCell(&c);
+  };
   // The field `$v` names: its number's low 16 bits as a signed number, a negative one counting
   // as NF, beyond the table the last field.
   auto fieldOf = [&, this](const ValueCell& v) -> ValueCell& {
@@ -511,18 +503,36 @@ namespace {
     if (n >= input::FieldTable::kFieldCount) n = input::FieldTable::kFieldCount - 1;
     return in_.fields.field(n);
   };
-  // `left op constant` into a new temporary (the room for it checked by the caller).
+  // `left op right` by the general rules into a new temporary (the room for it checked by the
+  // caller): the result is moved out before the push, since it may be a temporary of the slot
+  // the push reuses.
+  auto generalBinary = [&, this](AssignOp op, ValueCell& left, int leftCount, ValueCell& right,
+                                 int rightCount) {
+    ValueCell& result =
+        vars::BinaryOperatorStep(actx, op, left, leftCount, right, rightCount, scratch_);
+    ValueCell moved = std::move(result);
+    stack.PushTemp() = std::move(moved);
+  };
+  // The same, numbers taking the quick way.
+  auto binary = [&, this ](AssignOp op, ValueCell & left, int leftCount, ValueCell& right,
+                           int rightCount) __attribute__((always_inline)) {
+    if (QuickOperator(op, left, right, stack, actx, quickLeft_)) return;
+    generalBinary(op, left, leftCount, right, rightCount);
+  };
+  // `left op constant`: the constant itself is never converted, a copy of it is.
   auto binaryConst = [&, this ](AssignOp op, ValueCell & left, int leftCount, const ValueCell& k)
       __attribute__((always_inline)) {
     if (QuickOperatorConst(op, left, k, stack, actx, quickLeft_, quickRight_)) return;
     constantOperand_.copyScalarFrom(k);
-    ValueCell& result =
-        vars::BinaryOperatorStep(actx, op, left, leftCount, constantOperand_, 0, scratch_);
-    ValueCell moved = std::move(result);
-    stack.PushTemp() = std::move(moved);
+    generalBinary(op, left, leftCount, constantOperand_, 0);
   };
   const Instr* const code = u->code.data();
   const Instr* ip = code;
+  // A fused condition's end: its trace, and the jump when it is false.
+  auto conditionEnd = [&, this ](const Instr& in, bool result) __attribute__((always_inline)) {
+    traceCondition(in.a, result);
+    if (!result) ip = code + in.c;
+  };
   KeyRef* const keys = keys_;  // a member: this frame recurses through user calls
   // The keys of the top n entries (below height `top`) into keys[0, n).
   auto gatherKeys = [&](int n, int top) __attribute__((always_inline)) {
@@ -597,27 +607,10 @@ namespace {
         case Op::Subscript:
           stack.PushCell(subscript(in.a));
           break;
-        case Op::SubscriptStep: {
-          ValueCell* c = subscript(in.a);
-          const bool up = (in.b & compiler::kStepUp) != 0;
-          const uint16_t form = in.b & ~compiler::kStepUp;
-          if (form == compiler::kStepAfter) {
-            if (QuickStep(*c, up, &quickLeft_)) {
-              ValueCell& out = stack.PushTemp();
-              out.kind = quickLeft_.kind;
-              out.value = quickLeft_.value;
-              break;
-            }
-            ValueCell old;
-            old.copyScalarFrom(*c);
-            step(*c, up ? 1 : -1, true);
-            stack.PushTemp() = std::move(old);
-            break;
-          }
-          if (!QuickStep(*c, up, nullptr)) step(*c, up ? 1 : -1, true);
-          if (form == compiler::kStepBefore) stack.PushCell(c);
+        case Op::SubscriptStep:
+          stepCell(*subscript(in.a), in.b & ~compiler::kStepUp, (in.b & compiler::kStepUp) != 0,
+                   true);
           break;
-        }
         case Op::Pop:
           stack.truncate(stack.count() - in.b);
           statementDone();
@@ -643,46 +636,20 @@ namespace {
           stack.PushTemp().setInt(t ? 0 : 1);
           break;
         }
-        case Op::PreStep: {
-          ValueCell* c = stack.PopCell();
-          if (!QuickStep(*c, in.a != 0, nullptr)) step(*c, in.a ? 1 : -1, in.b != 0);
-          stack.PushCell(c);
+        case Op::PreStep:
+        case Op::PostStep:
+          stepCell(*stack.PopCell(),
+                   in.op == Op::PreStep ? compiler::kStepBefore : compiler::kStepAfter, in.a != 0,
+                   in.b != 0);
           break;
-        }
-        case Op::PostStep: {
-          ValueCell* c = stack.PopCell();
-          if (QuickStep(*c, in.a != 0, &quickLeft_)) {
-            ValueCell& out = stack.PushTemp();
-            out.kind = quickLeft_.kind;
-            out.value = quickLeft_.value;
-            break;
-          }
-          ValueCell old;
-          if (!in.b && values::IsArray(*c)) {
-            values::CopyArray(old, *c);
-          } else {
-            old.copyScalarFrom(*c);
-          }
-          step(*c, in.a ? 1 : -1, in.b != 0);
-          stack.PushTemp() = std::move(old);
-          break;
-        }
         case Op::Binary: {
           ValueCell* right = stack.PopCell();
           // The operator pushes its two operands again before it assigns: the stack must have room.
           if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
           Held& h = held_.back();
           ValueCell& left = h.ref ? *h.ref : h.temp;
-          const auto op = static_cast<AssignOp>(in.a);
-          if (QuickOperator(op, left, *right, stack, actx, quickLeft_)) {
-            held_.pop_back();
-            break;
-          }
-          ValueCell& result =
-              vars::BinaryOperatorStep(actx, op, left, in.b, *right, in.c, scratch_);
-          ValueCell moved = std::move(result);
+          binary(static_cast<AssignOp>(in.a), left, in.b, *right, in.c);
           held_.pop_back();
-          stack.PushTemp() = std::move(moved);
           break;
         }
         case Op::Compare:
@@ -950,15 +917,12 @@ namespace {
           ValueCell* left = stack.PopCell();
           bool result =
               compareValues(compiler::CompareJumpComparison(in.a), *left, u->constants[in.b]);
-          traceCondition(in.a, result);
-          if (!result) ip = code + in.c;
+          conditionEnd(in, result);
           break;
         }
-        case Op::StepRef: {
-          ValueCell* c = stack.PopCell();
-          if (!QuickStep(*c, in.a != 0, nullptr)) step(*c, in.a ? 1 : -1, true);
+        case Op::StepRef:
+          stepCell(*stack.PopCell(), compiler::kStepStatement, in.a != 0, true);
           break;
-        }
         case Op::AppendGlobal: {
           // The general form pushes v once more and then two operands: room for them first.
           if (stack.count() + 1 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
@@ -1009,8 +973,7 @@ namespace {
               compareValues(compiler::CompareJumpComparison(in.a),
                             local ? localCell(in.b, more.c) : variables.VariableCell(in.b),
                             u->constants[local ? more.b : more.c]);
-          traceCondition(in.a, result);
-          if (!result) ip = code + in.c;
+          conditionEnd(in, result);
           break;
         }
         case Op::AssignGlobalBinaryConst: {
@@ -1028,7 +991,7 @@ namespace {
             ValueKind tk, rk;
             ValueCell::Payload t, r;
             if (!w.keys && !v.keys && !vars::HasAssignHook(v) &&
-                NumberOperation(op2, w.kind, w.value, k.kind, k.value, tk, t)) {
+                vars::NumberOperation(op2, w.kind, w.value, k.kind, k.value, tk, t)) {
               if (op == AssignOp::Assign) {
                 v.releaseText();
                 v.kind = tk;
@@ -1036,7 +999,7 @@ namespace {
                 statementDone();
                 break;
               }
-              if (NumberOperation(op, v.kind, v.value, tk, t, rk, r)) {
+              if (vars::NumberOperation(op, v.kind, v.value, tk, t, rk, r)) {
                 v.kind = rk;
                 v.value = r;
                 statementDone();
@@ -1105,12 +1068,7 @@ namespace {
           }
           ValueCell* left = stack.PopCell();
           if (stack.count() + 2 > vars::kEvalStackSize) reporter.fatal("Stack Overflow", 6);
-          const auto op = static_cast<AssignOp>(in.a);
-          if (QuickOperator(op, *left, *right, stack, actx, quickLeft_)) break;
-          ValueCell& result =
-              vars::BinaryOperatorStep(actx, op, *left, leftCount, *right, 0, scratch_);
-          ValueCell moved = std::move(result);
-          stack.PushTemp() = std::move(moved);
+          binary(static_cast<AssignOp>(in.a), *left, leftCount, *right, 0);
           break;
         }
         case Op::CompareLocal:
@@ -1128,8 +1086,7 @@ namespace {
               in.op == Op::CompareLocalJump ? localCell(in.b, (ip++)->c) : in_.globalCell(in.b);
           ValueCell* left = stack.PopCell();
           bool result = compareValues(compiler::CompareJumpComparison(in.a), *left, right);
-          traceCondition(in.a, result);
-          if (!result) ip = code + in.c;
+          conditionEnd(in, result);
           break;
         }
         case Op::VarBinaryVar: {
@@ -1141,11 +1098,7 @@ namespace {
                                                                : variables.VariableCell(in.b);
           ValueCell& right = (more.a & compiler::kVarRightLocal) ? localCell(more.b, more.c)
                                                                  : in_.globalCell(more.b);
-          const auto op = static_cast<AssignOp>(in.a);
-          if (QuickOperator(op, left, right, stack, actx, quickLeft_)) break;
-          ValueCell& result = vars::BinaryOperatorStep(actx, op, left, 0, right, 0, scratch_);
-          ValueCell moved = std::move(result);
-          stack.PushTemp() = std::move(moved);
+          binary(static_cast<AssignOp>(in.a), left, 0, right, 0);
           break;
         }
         case Op::VarCompareVar:
@@ -1163,8 +1116,7 @@ namespace {
             break;
           }
           bool result = compareValues(compiler::CompareJumpComparison(in.a), left, right);
-          traceCondition(in.a, result);
-          if (!result) ip = code + in.c;
+          conditionEnd(in, result);
           break;
         }
         case Op::Operands:

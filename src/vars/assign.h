@@ -134,12 +134,65 @@ inline bool QuickArithmeticApplies(AssignOp op, ValueKind l, ValueKind r) {
   return l >= ValueKind::Integer || (l == ValueKind::None && r >= ValueKind::Integer);
 }
 
+// `a op b` for + - * on two numbers held in registers, with QuickArithmetic's rules: an unset
+// left operand reads as 0 of the right one's kind, two Integers give an Integer (wrapping), else a
+// Float. False when the general rules are needed (another operator or kind, or a Float result
+// that is not a finite number, which they report).
+[[gnu::always_inline]] inline bool NumberOperation(AssignOp op, ValueKind ka,
+                                                   values::ValueCell::Payload a, ValueKind kb,
+                                                   values::ValueCell::Payload b, ValueKind& k,
+                                                   values::ValueCell::Payload& r) {
+  if (op != AssignOp::Plus && op != AssignOp::Minus && op != AssignOp::Mul) return false;
+  if (kb != ValueKind::Integer && kb != ValueKind::Float) return false;
+  if (ka == ValueKind::None) {
+    ka = kb;
+    a.raw = 0;
+  } else if (ka != ValueKind::Integer && ka != ValueKind::Float) {
+    return false;
+  }
+  if (ka == ValueKind::Integer && kb == ValueKind::Integer) {
+    const uint32_t x = static_cast<uint32_t>(a.i), y = static_cast<uint32_t>(b.i);
+    const uint32_t z = op == AssignOp::Plus ? x + y : op == AssignOp::Minus ? x - y : x * y;
+    k = ValueKind::Integer;
+    r = values::ValueCell::IntegerPayload(static_cast<int32_t>(z));
+    return true;
+  }
+  const double x = ka == ValueKind::Integer ? static_cast<double>(a.i) : a.f;
+  const double y = kb == ValueKind::Integer ? static_cast<double>(b.i) : b.f;
+  const double z = op == AssignOp::Plus ? x + y : op == AssignOp::Minus ? x - y : x * y;
+  if (!std::isfinite(z)) return false;
+  k = ValueKind::Float;
+  r.f = z;
+  return true;
+}
+
+// QuickArithmetic's right operand in the working kind k, converted in place.
+inline void ToWorkingKind(values::ValueCell& R, ValueKind k, const values::ConvertEnv& env) {
+  if (R.kind == k) return;
+  if (R.kind == ValueKind::Integer && k == ValueKind::Float) {
+    R.value.f = static_cast<double>(R.value.i);
+    R.kind = ValueKind::Float;
+  } else {
+    values::ConvertInPlace(R, k, env);
+  }
+}
+
 // AssignScalar(op, L, R) for operands that QuickArithmeticApplies to, neither holding a key table:
 // L and then R are converted in place to the working kind, then L takes the result. `+`, `-`, `*`
 // and a Float `/` are worked out here; the rest, and every result that is not a finite number,
 // go to the operations of one kind, which report the errors.
 [[gnu::always_inline]] inline void QuickArithmetic(AssignOp op, values::ValueCell& L,
                                                    values::ValueCell& R, const AssignContext& ctx) {
+  {
+    ValueKind k;
+    values::ValueCell::Payload r;
+    if (NumberOperation(op, L.kind, L.value, R.kind, R.value, k, r)) {
+      ToWorkingKind(R, k, ctx.env);
+      L.kind = k;
+      L.value = r;
+      return;
+    }
+  }
   ValueKind k = L.kind > R.kind ? L.kind : R.kind;
   if (op == AssignOp::Power) k = ValueKind::Float;
   if (L.kind != k) {
@@ -151,14 +204,7 @@ inline bool QuickArithmeticApplies(AssignOp op, ValueKind l, ValueKind r) {
     }
     L.kind = k;
   }
-  if (R.kind != k) {
-    if (R.kind == ValueKind::Integer) {  // k is Float
-      R.value.f = static_cast<double>(R.value.i);
-      R.kind = ValueKind::Float;
-    } else {
-      values::ConvertInPlace(R, k, ctx.env);
-    }
-  }
+  ToWorkingKind(R, k, ctx.env);
   if (k == ValueKind::Integer) {
     const uint32_t a = static_cast<uint32_t>(L.value.i), b = static_cast<uint32_t>(R.value.i);
     switch (op) {
